@@ -1,0 +1,111 @@
+// The display the program draws on: the 80x25 cell image, the hardware
+// cursor, the screen writers, the screen context that dialogs save and
+// restore, and the raw keyboard. The image reaches the platform whenever the
+// program waits (for a key or for time), so each wait shows one frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace qlwn {
+
+struct WindowRecord;
+
+constexpr int HELP_CONTEXT_SIZE = 25;
+
+// What a dialog saves on entry and puts back on exit.
+struct ScreenContext {
+  int help_count = 0;
+  std::array<uint16_t, HELP_CONTEXT_SIZE> help_locations{};
+  uint32_t window = 0;  // id of the current window at save time, 0 for none
+  int win_row = 0;
+  int win_col = 0;
+  int hw_row = 0;
+  int hw_col = 0;
+  bool cursor_visible = true;
+  int cursor_start = 6;
+  int cursor_end = 7;
+};
+
+// A writer of cells at absolute screen positions (pos is a cell index).
+struct ScreenWriter {
+  int pos = 0;
+  uint8_t attr = 7;
+  int columns = SCREEN_COLS;
+};
+
+struct Screen {
+  explicit Screen(Platform& platform) : platform(platform) {}
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  Platform& platform;
+  ScreenImage image;
+  bool monochrome = false;  // decided once by scr_init from the platform
+
+  // Window library state: the windows created and not destroyed, the
+  // current one, and the id the next window gets.
+  std::vector<WindowRecord*> live_windows;
+  WindowRecord* current = nullptr;
+  uint32_t next_window_id = 1;
+  ScreenWriter win_writer;
+  ScreenWriter abs_writer;
+
+  ScreenContext context;
+
+  // Attribute used by scr_clear (main background * 16 + main text).
+  uint8_t clear_attr = 0x0E;
+
+  void show() { platform.present(image); }
+};
+
+// Screen writers.
+void scr_init(Screen& s, ScreenWriter& w);
+void scr_set_attr(ScreenWriter& w, int attr);
+void scr_goto(ScreenWriter& w, int row, int col);
+void scr_putc(Screen& s, ScreenWriter& w, uint8_t ch);
+void scr_puts(Screen& s, ScreenWriter& w, const char* text);
+void scr_fill(Screen& s, const ScreenWriter& w, int rows, int cols, Cell value);
+void scr_save_rect(const Screen& s, const ScreenWriter& w, int rows, int cols, Cell* buffer);
+void scr_restore_rect(Screen& s, const ScreenWriter& w, int rows, int cols, const Cell* buffer);
+// Formats (at most 199 characters) and writes at an absolute position.
+void scr_print_at(Screen& s, int row, int col, int attr, const char* fmt, ...)
+    __attribute__((format(printf, 5, 6)));
+void scr_clear(Screen& s);
+int make_attr(Screen& s, int foreground, int background);
+bool is_colour_display(Screen& s);
+
+// Cursor.
+void cursor_block(Screen& s);
+void cursor_underline(Screen& s);
+void cursor_half(Screen& s);
+void cursor_hide(Screen& s);
+void cursor_show(Screen& s);
+void cursor_set(Screen& s, int row, int col);
+int cursor_get_row(const Screen& s);
+int cursor_get_col(const Screen& s);
+void bios_write_cell(Screen& s, uint8_t ch, uint8_t attr);
+
+// Screen context.
+void save_screen_context(Screen& s, ScreenContext& buffer);
+void restore_screen_context(Screen& s, const ScreenContext& buffer);
+// Sets the help context to the given locations (at most 25 are kept).
+void set_help_context(Screen& s, std::initializer_list<uint16_t> locations);
+void set_help_context(Screen& s, const uint16_t* locations, int count);
+
+// Raw keyboard: the frame is shown before any wait.
+int kbd_read(Screen& s);
+Key kbd_read_key(Screen& s);
+bool kbd_peek(Screen& s);
+void kbd_flush(Screen& s);
+// Waits until a key is waiting or `timeout` ticks have passed.
+bool kbd_wait(Screen& s, Ticks timeout);
+
+// Time.
+Ticks clock_ticks(Screen& s);
+void delay_ticks(Screen& s, Ticks n);
+
+}  // namespace qlwn

@@ -1,0 +1,45 @@
+// All run-wide state of the program, owned by one object that the code that
+// needs it receives by reference. A test builds a fresh Program over a
+// headless platform, runs keys through it and reads its screen.
+#pragma once
+
+#include <string>
+
+#include "install/configuration.h"
+#include "platform/platform.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace qlwn {
+
+struct Program {
+  explicit Program(Platform& platform) : platform(platform), screen(platform) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Platform& platform;
+  Screen screen;
+
+  // Command-line names (at most 99 characters each).
+  std::string config_file_name = "QLWN.CNF";
+  std::string macro_file_name = "QLWN.MAC";
+
+  Configuration config;          // the active configuration
+  Configuration install_config;  // the copy the installation screens edit
+
+  // Set when Escape ends a line input; flows clear it and test it.
+  bool abandon = false;
+
+  // Saved hardware cursor at start-up and the full-screen background window.
+  int start_cursor_row = 0;
+  int start_cursor_col = 0;
+  WindowRecord background;
+};
+
+// Attribute helpers over the active colours.
+int colour_attr(Program& p, ColourRole background, ColourRole foreground);
+
+// A short tone for an invalid key, when the sound option is on.
+void error_beep(Program& p);
+
+}  // namespace qlwn

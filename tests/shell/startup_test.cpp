@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "shell/startup.h"
+#include "support/headless_program.h"
+
+namespace qlwn {
+namespace {
+
+const char* const INVALID_LINES =
+    "\n\n INVALID COMMAND SWITCH: %s"
+    "\n Valid switches are:  /c=configuration file  (ex: qlwn /c=qlwn.cnf)"
+    "\n                      /m=macro file  (ex: qlwn /m=qlwn.mac)"
+    "\n Press any key to continue...";
+
+std::string invalid_report(const std::string& arg) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf, INVALID_LINES, arg.c_str());
+  return buf;
+}
+
+TEST(CommandLine, SwitchesAndInvalidArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string console;
+    std::string config;
+    std::string macros;
+  };
+  std::string long_name(100, 'x');
+  const Case cases[] = {
+      {{"/C=SETUP.CNF"}, "", "SETUP.CNF", "QLWN.MAC"},
+      {{"/m=my.mac"}, "", "QLWN.CNF", "my.mac"},
+      {{"/x=abc"}, "", "QLWN.CNF", "QLWN.MAC"},
+      {{"/c"}, invalid_report("/c"), "QLWN.CNF", "QLWN.MAC"},
+      {{"/c="}, invalid_report("/c="), "QLWN.CNF", "QLWN.MAC"},
+      {{"abc", "/c=A.CNF"}, invalid_report("abc"), "A.CNF", "QLWN.MAC"},
+      {{"/c=" + long_name}, invalid_report("/c=" + long_name), "QLWN.CNF", "QLWN.MAC"},
+  };
+  for (const Case& c : cases) {
+    test::HeadlessProgram h;
+    h.keys("Space");  // one key for any report
+    process_arguments(h.p(), c.args);
+    EXPECT_EQ(h.platform.console(), c.console) << c.args[0];
+    EXPECT_EQ(h.p().config_file_name, c.config) << c.args[0];
+    EXPECT_EQ(h.p().macro_file_name, c.macros) << c.args[0];
+  }
+}
+
+TEST(CommandLine, EachInvalidArgumentWaitsForAKey) {
+  test::HeadlessProgram h;
+  h.keys("a");
+  EXPECT_THROW(process_arguments(h.p(), {"abc", "def"}), ScriptExhausted);
+}
+
+TEST(Startup, MemoryLimit) {
+  for (long kb : {40L, 41L}) {
+    test::HeadlessProgram h;
+    h.platform.set_free_memory_kb(kb);
+    h.keys("Esc");
+    h.run();
+    bool refused = h.platform.console().find("Not enough free system memory!") != std::string::npos;
+    EXPECT_EQ(refused, kb == 40) << kb;
+    EXPECT_EQ(h.platform.present_count() > 0 && h.platform.screen().at(0, 0).attr != 7, false);
+  }
+}
+
+TEST(Startup, BackgroundWindowInMainColoursThenScreenRestored) {
+  test::HeadlessProgram h;
+  ASSERT_TRUE(program_start(h.p(), {}));
+  EXPECT_EQ(h.attr(0, 0), 0x03);  // frame: main background 0, border text 3
+  EXPECT_EQ(h.attr(5, 5), 0x0E);  // interior: main text 14
+  EXPECT_TRUE(h.platform.fullscreen());
+  program_exit(h.p());
+  EXPECT_EQ(h.attr(5, 5), 7);
+  EXPECT_TRUE(h.screen().image.cursor_visible);
+  EXPECT_FALSE(h.platform.fullscreen());
+}
+
+TEST(Startup, MonochromeDefaults) {
+  test::HeadlessProgram h;
+  h.platform.set_colour_display(false);
+  ASSERT_TRUE(program_start(h.p(), {}));
+  EXPECT_EQ(h.p().config.color(COLOR_MAIN_BG), 1);
+  EXPECT_EQ(h.p().config.color(COLOR_MAIN_TEXT), 8);
+  EXPECT_EQ(h.p().install_config.color(COLOR_MAIN_TEXT), 8);
+}
+
+}  // namespace
+}  // namespace qlwn

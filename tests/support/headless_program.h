@@ -1,0 +1,58 @@
+// A program on the headless platform, for scenario tests: queue keys, run
+// until the script is used up, then read cells, flags and files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless_platform.h"
+#include "shell/program.h"
+
+namespace qlwn::test {
+
+struct HeadlessProgram {
+  HeadlessProgram() : program(std::make_unique<Program>(platform)) {}
+
+  HeadlessPlatform platform;
+  std::unique_ptr<Program> program;
+
+  Program& p() { return *program; }
+  Screen& screen() { return program->screen; }
+
+  // Queues keys in the key-script notation of parse_key_script.
+  HeadlessProgram& keys(const std::string& script) {
+    platform.type(script);
+    return *this;
+  }
+
+  // Runs the whole program (start-up, main menu, exit) until it ends or the
+  // script runs out; returns true when it ended by itself.
+  bool run(const std::vector<std::string>& args = {});
+
+  // Runs any piece of the program until it returns or the script runs out.
+  template <typename F>
+  bool run_until_keys_end(F&& f) {
+    try {
+      f();
+      return true;
+    } catch (const ScriptExhausted&) {
+      program->screen.show();
+      return false;
+    }
+  }
+
+  // The text of one screen row (or part of it), with the program's current
+  // image (not only the last frame shown).
+  std::string row(int r, int col = 0, int len = SCREEN_COLS) const;
+  uint8_t attr(int r, int c) const { return program->screen.image.at(r, c).attr; }
+  uint8_t ch(int r, int c) const { return program->screen.image.at(r, c).ch; }
+  // Whether some row contains the text.
+  bool shows(const std::string& text) const;
+  std::string dump() const;
+};
+
+// A fresh empty directory under the test temporary folder; removed at exit.
+std::string make_temp_dir(const std::string& tag);
+
+}  // namespace qlwn::test
