@@ -153,15 +153,9 @@ void restore_screen_context(Screen& s, const ScreenContext& buffer) {
     cursor_hide(s);
 }
 
-void set_help_context(Screen& s, const uint16_t* locations, int count) {
-  count = std::clamp(count, 0, HELP_CONTEXT_SIZE);
-  s.context.help_count = count;
-  s.context.help_locations.fill(0);
-  for (int i = 0; i < count; ++i) s.context.help_locations[i] = locations[i];
-}
-
-void set_help_context(Screen& s, std::initializer_list<uint16_t> locations) {
-  set_help_context(s, locations.begin(), static_cast<int>(locations.size()));
+void set_help_context(Screen& s, const HelpList& help) {
+  s.context.help_count = help.count;
+  s.context.help_locations = help.locations;
 }
 
 Key kbd_read_key(Screen& s) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/platform.h"
@@ -15,6 +16,19 @@ namespace qlwn {
 struct WindowRecord;
 
 constexpr int HELP_CONTEXT_SIZE = 25;
+
+// A list of help locations (manual pages for F1). Code always writes its
+// help locations as HelpList{...}, so the manual build can find every
+// location the program uses by reading the sources.
+struct HelpList {
+  HelpList() = default;
+  HelpList(std::initializer_list<uint16_t> list) {
+    for (uint16_t loc : list)
+      if (count < HELP_CONTEXT_SIZE) locations[count++] = loc;
+  }
+  int count = 0;
+  std::array<uint16_t, HELP_CONTEXT_SIZE> locations{};
+};
 
 // What a dialog saves on entry and puts back on exit.
 struct ScreenContext {
@@ -93,8 +107,7 @@ void bios_write_cell(Screen& s, uint8_t ch, uint8_t attr);
 void save_screen_context(Screen& s, ScreenContext& buffer);
 void restore_screen_context(Screen& s, const ScreenContext& buffer);
 // Sets the help context to the given locations (at most 25 are kept).
-void set_help_context(Screen& s, std::initializer_list<uint16_t> locations);
-void set_help_context(Screen& s, const uint16_t* locations, int count);
+void set_help_context(Screen& s, const HelpList& help);
 
 // Raw keyboard: the frame is shown before any wait.
 int kbd_read(Screen& s);

@@ -52,7 +52,7 @@ void process_arguments(Program& p, const std::vector<std::string>& args) {
 }
 
 bool program_start(Program& p, const std::vector<std::string>& args) {
-  set_help_context(p.screen, {});
+  set_help_context(p.screen, HelpList{});
   process_arguments(p, args);
   if (p.platform.free_memory_kb() < MINIMUM_FREE_KB) {
     report_not_enough_memory(p);
