@@ -84,12 +84,14 @@ int key_code_from_name(const std::string& name) {
 std::vector<ScriptItem> parse_key_script(const std::string& script) {
   std::vector<ScriptItem> items;
   size_t i = 0;
-  auto quoted = [&](bool pasted) {
+  auto quoted = [&](bool pasted, bool together) {
     ++i;  // opening quote
+    bool first = true;
     while (i < script.size() && script[i] != '"') {
       char c = script[i];
       if (c == '\\' && i + 1 < script.size()) c = script[++i];
-      items.push_back({Key{static_cast<unsigned char>(c), pasted}, 0});
+      items.push_back({Key{static_cast<unsigned char>(c), pasted}, 0, together && !first});
+      first = false;
       ++i;
     }
     if (i >= script.size()) throw std::invalid_argument("unterminated text in key script");
@@ -98,8 +100,9 @@ std::vector<ScriptItem> parse_key_script(const std::string& script) {
   while (i < script.size()) {
     unsigned char c = script[i];
     if (std::isspace(c)) { ++i; continue; }
-    if (c == '"') { quoted(false); continue; }
-    if (script.compare(i, 6, "Paste\"") == 0) { i += 5; quoted(true); continue; }
+    if (c == '"') { quoted(false, false); continue; }
+    if (script.compare(i, 6, "Paste\"") == 0) { i += 5; quoted(true, true); continue; }
+    if (script.compare(i, 6, "Ahead\"") == 0) { i += 5; quoted(false, true); continue; }
     size_t start = i;
     while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) ++i;
     std::string word = script.substr(start, i - start);
@@ -159,7 +162,7 @@ void HeadlessPlatform::consume_leading_waits_up_to(Ticks budget) {
 }
 
 bool HeadlessPlatform::key_waiting() {
-  return !script_.empty() && script_.front().wait == 0;
+  return arrived_ && !script_.empty() && script_.front().wait == 0;
 }
 
 Key HeadlessPlatform::read_key() {
@@ -168,18 +171,20 @@ Key HeadlessPlatform::read_key() {
   Key k = script_.front().key;
   script_.pop_front();
   idle_ = 0;
+  arrived_ = !script_.empty() && script_.front().wait == 0 && script_.front().with_previous;
   return k;
 }
 
 bool HeadlessPlatform::wait_key(Ticks timeout) {
-  if (key_waiting()) return true;
+  if (key_waiting() || timeout == 0) return key_waiting();
   if (script_.empty()) {
     idle_ += timeout;
     if (idle_ > idle_limit_) throw ScriptExhausted();
     now_ += timeout;
     return false;
   }
-  consume_leading_waits_up_to(timeout ? timeout : 1);
+  consume_leading_waits_up_to(timeout);
+  if (!script_.empty() && script_.front().wait == 0) arrived_ = true;
   return key_waiting();
 }
 

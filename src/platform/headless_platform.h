@@ -21,14 +21,20 @@ struct ScriptExhausted : std::runtime_error {
 // One step of a key script: a key, or a pause of the virtual clock.
 struct ScriptItem {
   Key key;
-  Ticks wait = 0;  // when non-zero this item is a pause, not a key
+  Ticks wait = 0;              // when non-zero this item is a pause, not a key
+  bool with_previous = false;  // arrives together with the key before it
 };
 
 // Parses a key script. Words are key names ("Enter", "Alt+X", "Shift+F1",
 // "Ctrl+O", "F10", "Up", "#176" for a raw code); text in double quotes is typed
 // as it stands ("\"" and "\\" inside); Paste"text" delivers pasted text;
-// Wait:N pauses N ticks and Wait:Ns N seconds. Throws std::invalid_argument
-// on an unknown name.
+// Ahead"text" types keys so fast that they all wait at the keyboard together
+// (typed ahead while the program was busy); Wait:N pauses N ticks and
+// Wait:Ns N seconds. Throws std::invalid_argument on an unknown name.
+//
+// Keys otherwise arrive one at a time: a key is waiting at the keyboard only
+// once the program has waited for input (a blocking read or a wait with a
+// timeout) since it took the key before it.
 std::vector<ScriptItem> parse_key_script(const std::string& script);
 
 // The key code of one key name, 0 if the name is unknown.
@@ -83,6 +89,7 @@ class HeadlessPlatform : public Platform {
   void consume_leading_waits_up_to(Ticks budget);
 
   std::deque<ScriptItem> script_;
+  bool arrived_ = false;  // the key at the front of the script has arrived
   ScreenImage shown_;
   std::string console_;
   Ticks now_ = 1000;

@@ -65,8 +65,11 @@ class Platform {
   // Forget what the display holds, so the next present redraws everything.
   virtual void invalidate() = 0;
 
-  // Keyboard. read_key blocks. wait_key waits at most `timeout` ticks for a
-  // key to become available and says whether one is.
+  // Keyboard. key_waiting says whether a key is waiting now (it may take in
+  // input that is pending, but never blocks). read_key blocks. wait_key waits
+  // at most `timeout` ticks for a key to become available and says whether
+  // one is. Code that waits for a key or a deadline uses wait_key with a
+  // timeout, never a loop over key_waiting.
   virtual bool key_waiting() = 0;
   virtual Key read_key() = 0;
   virtual bool wait_key(Ticks timeout) = 0;

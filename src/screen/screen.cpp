@@ -166,9 +166,8 @@ Key kbd_read_key(Screen& s) {
 int kbd_read(Screen& s) { return kbd_read_key(s).code; }
 
 bool kbd_peek(Screen& s) {
-  if (s.platform.key_waiting()) return true;
   s.show();
-  return s.platform.wait_key(0);
+  return s.platform.key_waiting();
 }
 
 void kbd_flush(Screen& s) {

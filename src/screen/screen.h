@@ -109,7 +109,8 @@ void restore_screen_context(Screen& s, const ScreenContext& buffer);
 // Sets the help context to the given locations (at most 25 are kept).
 void set_help_context(Screen& s, const HelpList& help);
 
-// Raw keyboard: the frame is shown before any wait.
+// Raw keyboard: the frame is shown before any wait. kbd_peek never waits;
+// code waiting for a key or a deadline uses kbd_wait, never a kbd_peek loop.
 int kbd_read(Screen& s);
 Key kbd_read_key(Screen& s);
 bool kbd_peek(Screen& s);
