@@ -64,6 +64,7 @@ class HeadlessPlatform : public Platform {
   void set_colour_display(bool colour) { colour_ = colour; }
   void set_free_memory_kb(long kb) { free_kb_ = kb; }
   void advance(Ticks n) { now_ += n; }
+  void set_local_time(const LocalTime& t) { local_time_ = t; }
   // How long an empty script may idle the virtual clock before the run is
   // ended with ScriptExhausted.
   void set_idle_limit(Ticks limit) { idle_limit_ = limit; }
@@ -80,6 +81,7 @@ class HeadlessPlatform : public Platform {
   Key read_key() override;
   bool wait_key(Ticks timeout) override;
   Ticks ticks() override { return now_; }
+  LocalTime local_time() override { return local_time_; }
   void sleep_ticks(Ticks n) override { now_ += n; }
   void bell() override { ++bells_; }
   bool colour_display() override { return colour_; }
@@ -93,6 +95,7 @@ class HeadlessPlatform : public Platform {
   ScreenImage shown_;
   std::string console_;
   Ticks now_ = 1000;
+  LocalTime local_time_{1991, 2, 5, 14, 5, 9};
   Ticks idle_ = 0;
   Ticks idle_limit_ = 20000;
   long free_kb_ = 640;

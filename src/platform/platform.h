@@ -43,6 +43,16 @@ struct Key {
   bool pasted = false;  // delivered by a bracketed paste rather than typed
 };
 
+// A wall-clock date and time (local time): month 1-12, day 1-31, hour 0-23.
+struct LocalTime {
+  int year = 0, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+  bool operator==(const LocalTime&) const = default;
+};
+
+// The system's local date and time.
+LocalTime system_local_time();
+
 // Ticks run at 18.2 per second, as the PC clock did; they never wrap.
 using Ticks = uint64_t;
 constexpr double TICKS_PER_SECOND = 18.2;
@@ -75,6 +85,8 @@ class Platform {
   virtual bool wait_key(Ticks timeout) = 0;
 
   virtual Ticks ticks() = 0;
+  // The date and time of day; the headless platform returns a fixed value.
+  virtual LocalTime local_time() { return system_local_time(); }
   virtual void sleep_ticks(Ticks n) = 0;
 
   virtual void bell() = 0;
