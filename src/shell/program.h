@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "forms/form_model.h"
 #include "install/configuration.h"
 #include "platform/platform.h"
+#include "print/print_options.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -34,6 +36,12 @@ struct Program {
   int start_cursor_row = 0;
   int start_cursor_col = 0;
   WindowRecord background;
+
+  // The one form in memory, with the names of the forms.
+  Form form;
+
+  // The options the next print uses; rebuilt from the form's print defaults.
+  PrintOptions print_options;
 };
 
 // Attribute helpers over the active colours.

@@ -1,5 +1,6 @@
 #include "shell/startup_hooks.h"
 
+#include "forms/form_model.h"
 #include "shell/program.h"
 
 namespace qlwn::startup_hooks {
@@ -8,6 +9,9 @@ void after_defaults(Program& p) {}
 
 void load_configuration_silently(Program& p) {}
 
-void before_main_menu(Program& p) {}
+void before_main_menu(Program& p) {
+  form_reset(p);
+  form_clear_storage(p);
+}
 
 }  // namespace qlwn::startup_hooks

@@ -1,0 +1,134 @@
+#include "forms/form_model.h"
+
+#include <algorithm>
+
+#include "print/print_options.h"
+#include "screen/window.h"
+#include "shell/program.h"
+
+namespace qlwn {
+
+uint8_t flags_with_font(uint8_t flags, int font) {
+  uint8_t bits = font >= 0 && font < FONT_COUNT ? FONT_FLAGS[font] : 0;
+  return static_cast<uint8_t>((flags & ~CellFlags::UserAttributes) | bits);
+}
+
+int font_of_flags(uint8_t flags) {
+  uint8_t bits = flags & CellFlags::UserAttributes;
+  for (int font = 0; font < FONT_COUNT; ++font)
+    if (FONT_FLAGS[font] == bits) return font;
+  return -1;
+}
+
+std::string flag_status_text(uint8_t flags) {
+  std::string s;
+  s += (flags & CellFlags::Protected) ? 'P' : 'p';
+  s += (flags & CellFlags::Underline) ? 'U' : 'u';
+  s += (flags & CellFlags::Bold) ? 'B' : 'b';
+  s += (flags & CellFlags::Attr1) ? '1' : '.';
+  s += (flags & CellFlags::Attr2) ? '2' : '.';
+  s += (flags & CellFlags::Attr3) ? '3' : '.';
+  s += (flags & CellFlags::Attr4) ? '4' : '.';
+  return s;
+}
+
+std::array<uint8_t, PrintDefaults::SIZE> PrintDefaults::to_bytes() const {
+  std::array<uint8_t, SIZE> b{};
+  for (size_t i = 0; i < letters.size(); ++i) b[i] = static_cast<uint8_t>(letters[i]);
+  b[10] = copies;
+  b[11] = lines_per_page;
+  b[12] = orientation;
+  b[13] = font;
+  for (size_t i = 0; i < reserved.size(); ++i) b[14 + i] = reserved[i];
+  return b;
+}
+
+PrintDefaults PrintDefaults::from_bytes(const uint8_t* b) {
+  PrintDefaults d;
+  for (size_t i = 0; i < d.letters.size(); ++i) d.letters[i] = static_cast<char>(b[i]);
+  d.copies = b[10];
+  d.lines_per_page = b[11];
+  d.orientation = b[12];
+  d.font = b[13];
+  for (size_t i = 0; i < d.reserved.size(); ++i) d.reserved[i] = b[14 + i];
+  return d;
+}
+
+PrintDefaults PrintDefaults::defaults() {
+  PrintDefaults d;
+  const char* letters = "...6....";
+  for (size_t i = 0; i < LETTER_COUNT; ++i) d.letters[i] = letters[i];
+  d.copies = 1;
+  d.lines_per_page = 66;
+  return d;
+}
+
+void form_reset(Program& p) {
+  Form& f = p.form;
+  FormSettings& s = f.settings;
+  s.origin = ORIGIN_CREATED;
+  s.version = 0;
+  s.lines = FORM_DEFAULT_LINES;
+  s.columns = FORM_DEFAULT_COLUMNS;
+  s.auto_number = AutoNumberField{};
+  s.auto_date = AutoField{};
+  s.auto_time = AutoField{};
+  s.has_formulas = false;
+  for (std::string& formula : s.formulas) formula.clear();
+  s.description.clear();
+  s.print_defaults = PrintDefaults::defaults();
+  s.encrypted = false;
+  s.stored_key.clear();
+  std::fill(f.flags.begin(), f.flags.end(), 0);
+  f.view = EditorView{};
+  f.palette = DEFAULT_LINE_PALETTE;
+  print_options_from_defaults(p.print_options, s.print_defaults, true);
+}
+
+void form_clear_storage(Program& p) {
+  Screen& s = p.screen;
+  cursor_hide(s);
+  WindowRecord w;
+  win_create(s, w, 11, 14, 13, 65, FRAME_DOUBLE, colour_attr(p, COLOR_ALT_BG, COLOR_BORDER_TEXT),
+             colour_attr(p, COLOR_ALT_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
+  win_set_title(s, w, framed_title("Clearing Form Area"), 2);
+  win_open(s, w);
+  win_puts(s, " Clearing storage area for form.  Please wait...");
+  uint8_t unprotected = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_EDIT_TEXT));
+  std::fill(p.form.flags.begin(), p.form.flags.end(), 0);
+  std::fill(p.form.chars.begin(), p.form.chars.end(), FormCell{CHAR_BLANK, unprotected});
+  win_hide(s, w);
+  win_destroy(s, w);
+}
+
+uint8_t cell_colour(const Program& p, int line, int column) {
+  if (!cell_in_planes(line, column)) return 0;
+  static constexpr ColourRole FOREGROUND[4] = {COLOR_EDIT_TEXT, COLOR_EDIT_BOLD, COLOR_EDIT_UNDERLINE,
+                                               COLOR_EDIT_UNDER_BOLD};
+  uint8_t flags = p.form.flag(line, column);
+  ColourRole fg = FOREGROUND[(flags >> 4) & 3];
+  ColourRole bg = (flags & CellFlags::Protected) ? COLOR_EDIT_PROTECTED_BG : COLOR_MAIN_BG;
+  const EditorView& v = p.form.view;
+  if (v.block_marked && line >= v.block_first_line && line <= v.block_last_line && column >= v.block_first_column &&
+      column <= v.block_last_column)
+    bg = COLOR_EDIT_BLOCK_BG;
+  return static_cast<uint8_t>(((p.config.color(bg) & 7) << 4) | (p.config.color(fg) & 15));
+}
+
+uint8_t cell_recolour(Program& p, int line, int column) {
+  if (!cell_in_planes(line, column)) return 0;
+  uint8_t colour = cell_colour(p, line, column);
+  p.form.cell(line, column).colour = colour;
+  return colour;
+}
+
+void form_recolour_all(Program& p) {
+  for (int line = 0; line < FORM_MAX_LINES; ++line)
+    for (int column = 0; column < FORM_MAX_COLUMNS; ++column) cell_recolour(p, line, column);
+}
+
+void print_defaults_apply(Program& p) {
+  print_options_from_defaults(p.print_options, p.form.settings.print_defaults, false);
+}
+
+}  // namespace qlwn
