@@ -1,0 +1,47 @@
+#include "screen/dialogs/dialog_helpers.h"
+
+#include <sys/stat.h>
+
+#include "screen/dialogs/message_box.h"
+#include "shell/program.h"
+
+namespace qlwn {
+
+void show_out_of_memory(Program& p) {
+  error_beep(p);
+  message_box(p, 'A', MSG_CENTRED, 1, HelpList{1000},
+              {"Out of Memory", "", "2", "Could not allocate enough memory to", "perform the action you requested."});
+}
+
+void upper_in_place(std::string& s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+}
+
+int find_char(char c, const std::string& s) {
+  size_t i = s.find(c);
+  return i == std::string::npos ? 0 : static_cast<int>(i) + 1;
+}
+
+int find_last_char(char c, const std::string& s) {
+  for (size_t i = s.size(); i > 1; --i)
+    if (s[i - 1] == c) return static_cast<int>(i);
+  return 0;
+}
+
+void trim_blanks(std::string& s) {
+  size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    s.clear();
+    return;
+  }
+  size_t last = s.find_last_not_of(' ');
+  s = s.substr(first, last - first + 1);
+}
+
+bool file_exists(const std::string& name) {
+  struct stat st;
+  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace qlwn

@@ -1,0 +1,25 @@
+// Small helpers the dialogs share: the out-of-memory notice and string and
+// file checks.
+#pragma once
+
+#include <string>
+
+namespace qlwn {
+struct Program;
+
+void show_out_of_memory(Program& p);
+
+// a-z to A-Z in place.
+void upper_in_place(std::string& s);
+// Position (from 1) of the first c in s, 0 if none.
+int find_char(char c, const std::string& s);
+// Position (from 1) of the last c in s, looking from the last character down
+// to the second: a c only in the first position gives 0, so ".FRM" has no
+// extension dot.
+int find_last_char(char c, const std::string& s);
+// Removes leading and trailing blanks (code 32 only).
+void trim_blanks(std::string& s);
+// Whether name is an existing regular file.
+bool file_exists(const std::string& name);
+
+}  // namespace qlwn
