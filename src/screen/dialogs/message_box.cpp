@@ -134,7 +134,14 @@ int message_box(Program& p, char mode, int row, int scheme, int input_width, std
     case 'L': {
       cursor_hide(s);
       Ticks start = clock_ticks(s);
-      while (!key_available(p) && clock_ticks(s) - start < 50) delay_ticks(s, 1);
+      // Waits on the keyboard with a deadline rather than polling, so a key
+      // typed meanwhile ends the wait at once; key_available also sees keys
+      // that are queued or played.
+      while (!key_available(p)) {
+        Ticks elapsed = clock_ticks(s) - start;
+        if (elapsed >= 50) break;
+        kbd_wait(s, 50 - elapsed);
+      }
       result = 0;
       break;
     }
