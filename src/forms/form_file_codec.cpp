@@ -143,6 +143,7 @@ int decode_records(const std::vector<uint8_t>& bytes, Form& form, const FormDeco
         uint8_t block[PrintDefaults::SIZE];
         if (!read_bytes(in, block, sizeof block)) return FORM_FORMAT_ERROR;
         s.print_defaults = PrintDefaults::from_bytes(block);
+        if (events.print_defaults) events.print_defaults();
         break;
       }
       case TAG_KEY:

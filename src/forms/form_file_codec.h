@@ -91,6 +91,7 @@ struct FormDecodeEvents {
   std::function<void()> old_series;    // an old-series signature was found
   std::function<void()> records;       // the records of the current layout begin
   LineProgress line;                   // a body line is being read
+  std::function<void()> print_defaults;  // a print defaults block was read
   std::function<void()> formulas;      // the first formula record
 };
 

@@ -13,6 +13,11 @@ namespace qlwn {
 // than max_bytes, or a read fails.
 std::optional<std::vector<uint8_t>> read_whole_file(const std::string& path, size_t max_bytes = 64u << 20);
 
+// Reads at most max_bytes from the start of a regular file (never blocks on
+// a FIFO or device). Returns nothing when the file cannot be opened, is not a
+// regular file or a read fails.
+std::optional<std::vector<uint8_t>> read_file_prefix(const std::string& path, size_t max_bytes);
+
 // Replaces `path` with `bytes`: writes a temporary file in the same
 // directory, checks every write, syncs, closes and renames it over the old
 // file. On any failure the temporary file is removed, the old file is left
