@@ -130,6 +130,11 @@ void HeadlessPlatform::type(const std::string& script) {
 
 void HeadlessPlatform::push_key(int code, bool pasted) { script_.push_back({Key{code, pasted}, 0}); }
 
+void HeadlessPlatform::press(int code) {
+  script_.push_back({Key{code, false}, 0, true});
+  if (script_.size() == 1) arrived_ = true;
+}
+
 void HeadlessPlatform::push_wait(Ticks ticks) { script_.push_back({Key{}, ticks}); }
 
 void HeadlessPlatform::present(const ScreenImage& image) {
@@ -179,7 +184,10 @@ bool HeadlessPlatform::wait_key(Ticks timeout) {
   if (key_waiting() || timeout == 0) return key_waiting();
   if (script_.empty()) {
     idle_ += timeout;
-    if (idle_ > idle_limit_) throw ScriptExhausted();
+    if (idle_ > idle_limit_) {
+      idle_ = 0;
+      throw ScriptExhausted();
+    }
     now_ += timeout;
     return false;
   }

@@ -47,6 +47,9 @@ class HeadlessPlatform : public Platform {
   // Queue more keys (a script as parse_key_script reads it) or raw codes.
   void type(const std::string& script);
   void push_key(int code, bool pasted = false);
+  // A key pressed right now: it is waiting at the keyboard at once (when no
+  // other key is before it), as a key pressed while the program is busy.
+  void press(int code);
   void push_wait(Ticks ticks);
   size_t pending() const { return script_.size(); }
 
@@ -66,7 +69,8 @@ class HeadlessPlatform : public Platform {
   void advance(Ticks n) { now_ += n; }
   void set_local_time(const LocalTime& t) { local_time_ = t; }
   // How long an empty script may idle the virtual clock before the run is
-  // ended with ScriptExhausted.
+  // ended with ScriptExhausted (by default the run ends as soon as the
+  // program waits for input with nothing left in the script).
   void set_idle_limit(Ticks limit) { idle_limit_ = limit; }
   int child_runs() const { return child_runs_; }
 
@@ -97,7 +101,7 @@ class HeadlessPlatform : public Platform {
   Ticks now_ = 1000;
   LocalTime local_time_{1991, 2, 5, 14, 5, 9};
   Ticks idle_ = 0;
-  Ticks idle_limit_ = 20000;
+  Ticks idle_limit_ = 0;
   long free_kb_ = 640;
   int bells_ = 0;
   int presents_ = 0;
