@@ -1,17 +1,174 @@
 #include "macros/key_reader.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "macros/global_keys.h"
+#include "macros/macro_file.h"
+#include "macros/macro_menu.h"
+#include "macros/screen_saver.h"
+#include "platform/key_codes.h"
 #include "shell/program.h"
 
 namespace qlwn {
 
-// For now a pass-through to the keyboard.
-int key_get(Program& p) { return kbd_read(p.screen); }
+namespace {
+
+constexpr int CTRL_O = 15;
+constexpr int CTRL_Q = 17;
+constexpr int CTRL_X = 24;
+
+bool is_shift_fkey(int k) { return k >= keys::shift_fkey(1) && k <= keys::shift_fkey(10) && (k & 0xFF) == 0; }
+
+// Waits a little for input while the queue is empty, and starts the screen
+// saver once the program has been idle for five minutes.
+void idle_step(Program& p) {
+  MacroState& m = p.macros;
+  Ticks now = clock_ticks(p.screen);
+  if (!m.idle_armed) {
+    m.idle_armed = true;
+    m.idle_deadline = now + SCREEN_SAVER_IDLE_TICKS;
+  } else if (now > m.idle_deadline) {
+    m.idle_armed = false;
+    screen_saver(p);
+    return;
+  }
+  Ticks left = m.idle_deadline >= now ? m.idle_deadline - now + 1 : 1;
+  kbd_wait(p.screen, std::min<Ticks>(left, 18));
+}
+
+// Moves every key waiting at the keyboard into the queue. Returns false when
+// Ctrl+Q was among them (the caller starts over).
+bool drain_keyboard(Program& p) {
+  MacroState& m = p.macros;
+  while (kbd_peek(p.screen)) {
+    m.idle_armed = false;
+    Key k = kbd_read_key(p.screen);
+    if (k.code == CTRL_Q) {
+      if (!m.recording) macro_state_reset(m);
+      kbd_flush(p.screen);
+      return false;
+    }
+    if (m.count < KEY_QUEUE_TYPE_AHEAD) {
+      m.queue[m.count] = static_cast<uint16_t>(k.code);
+      m.pasted[m.count] = k.pasted;
+      ++m.count;
+    }
+  }
+  return true;
+}
+
+void stop_recording_and_open_menu(Program& p, int k) {
+  MacroState& m = p.macros;
+  if (m.recording) {
+    if (m.recorded_count >= MACRO_MAX_KEYS && k != keys::ALT_EQUALS) error_beep(p);
+    show_recording_stopped(p);
+    m.recording = false;
+  }
+  macro_menu(p);
+}
+
+void record_key(Program& p, int k) {
+  MacroState& m = p.macros;
+  recording_indicator(p);
+  m.recorded_keys[m.recorded_count++] = static_cast<uint16_t>(k);
+  m.recorded_keys[m.recorded_count] = 0;
+}
+
+}  // namespace
+
+void macro_state_reset(MacroState& m) {
+  // The menu and manual flags belong to screens that may be open right now;
+  // they are cleared by those screens when they close, so that a Ctrl+Q
+  // inside them cannot let a second one open on top.
+  bool menu_open = m.in_macro_menu, help_open = m.help_busy;
+  MacroRecord keep = m.current;
+  uint32_t seed = m.saver_seed;
+  m = MacroState{};
+  m.in_macro_menu = menu_open;
+  m.help_busy = help_open;
+  m.current = keep;
+  m.saver_seed = seed;
+}
+
+int key_get(Program& p) {
+  MacroState& m = p.macros;
+  for (;;) {
+    if (m.read_index >= m.count && !kbd_peek(p.screen)) {
+      m.read_index = m.count = 0;
+      while (!key_available(p)) idle_step(p);
+    }
+    if (!drain_keyboard(p)) continue;
+    if (m.read_index >= m.count) continue;
+    int k = m.queue[m.read_index];
+    bool pasted = m.pasted[m.read_index];
+    ++m.read_index;
+
+    if (k == CTRL_X) {
+      run_command_interpreter(p);
+      continue;
+    }
+    if (is_shift_fkey(k) || k == CTRL_O) {
+      if (k == CTRL_O && !m.recording) {
+        k = m.read_index < m.count ? m.queue[m.read_index++] : kbd_read(p.screen);
+        if (k >= 'a' && k <= 'z') k -= 32;
+      }
+      if (!m.recording && macro_find(p, k)) macro_play(p, k);
+      continue;
+    }
+    while (m.read_index < m.count && m.queue[m.read_index] == k && !m.playback_active && !pasted &&
+           !m.pasted[m.read_index])
+      ++m.read_index;
+    if (!m.recording) {
+      if (m.playback_remaining > 0)
+        --m.playback_remaining;
+      else
+        m.playback_active = false;
+    }
+    if ((k == keys::ALT_EQUALS && !m.in_macro_menu) || (m.recording && m.recorded_count >= MACRO_MAX_KEYS)) {
+      stop_recording_and_open_menu(p, k);
+      continue;
+    }
+    if (m.recording) record_key(p, k);
+    if (k == keys::F1 && !m.help_busy) {
+      m.help_busy = true;
+      show_help_for_context(p);
+      m.help_busy = false;
+      continue;
+    }
+    return k;
+  }
+}
 
 int key_get_upper(Program& p) {
   int k = key_get(p);
   return k >= 'a' && k <= 'z' ? k - 32 : k;
 }
 
-bool key_available(Program& p) { return kbd_peek(p.screen); }
+bool key_available(Program& p) {
+  const MacroState& m = p.macros;
+  if (m.playback_active) return kbd_peek(p.screen);
+  return m.read_index < m.count || kbd_peek(p.screen);
+}
+
+void macro_play(Program& p, int key) {
+  if (!is_macro_key(key)) return;
+  MacroState& m = p.macros;
+  std::vector<std::pair<uint16_t, bool>> kept;
+  for (int i = m.read_index; i < m.count; ++i) kept.emplace_back(m.queue[i], m.pasted[i]);
+  int n = 0;
+  for (int i = 0; i < m.current.count && n < KEY_QUEUE_SLOTS; ++i, ++n) {
+    m.queue[n] = m.current.keys[i];
+    m.pasted[n] = false;
+  }
+  for (size_t i = 0; i < kept.size() && n < KEY_QUEUE_SLOTS; ++i, ++n) {
+    m.queue[n] = kept[i].first;
+    m.pasted[n] = kept[i].second;
+  }
+  m.read_index = 0;
+  m.count = n;
+  m.playback_active = true;
+  m.playback_remaining = n;
+}
 
 }  // namespace qlwn

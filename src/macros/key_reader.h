@@ -5,11 +5,18 @@
 
 namespace qlwn {
 struct Program;
+struct MacroState;
 
-// Waits for and returns the next key code.
+// Waits for and returns the next key code. Never returns the global keys.
 int key_get(Program& p);
 // As key_get, with a-z changed to A-Z.
 int key_get_upper(Program& p);
-// Whether a key is waiting (queued, played or typed), without taking it.
+// Whether a key can be read without waiting. While a macro plays only a key
+// at the keyboard counts, so long operations are not stopped by macro keys.
 bool key_available(Program& p);
+
+// Puts the keys of the current macro record in front of the queue.
+void macro_play(Program& p, int key);
+// Clears the queue and the macro state, as at start-up and on Ctrl+Q.
+void macro_state_reset(MacroState& m);
 }  // namespace qlwn

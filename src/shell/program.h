@@ -7,6 +7,7 @@
 
 #include "forms/form_model.h"
 #include "install/configuration.h"
+#include "macros/macro_state.h"
 #include "platform/platform.h"
 #include "print/print_options.h"
 #include "screen/screen.h"
@@ -28,6 +29,9 @@ struct Program {
 
   Configuration config;          // the active configuration
   Configuration install_config;  // the copy the installation screens edit
+
+  // The key queue, macro recording and playback.
+  MacroState macros;
 
   // Set when Escape ends a line input; flows clear it and test it.
   bool abandon = false;

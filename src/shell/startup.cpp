@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "install/configuration_defaults.h"
+#include "macros/macro_autostart.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/startup_hooks.h"
@@ -74,6 +75,7 @@ bool program_start(Program& p, const std::vector<std::string>& args) {
              colour_attr(p, COLOR_MAIN_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
   win_open(p.screen, p.background);
   startup_hooks::before_main_menu(p);
+  macro_autostart(p);
   return true;
 }
 

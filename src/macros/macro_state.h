@@ -1,0 +1,39 @@
+// The key queue and the macro state of the central key reader.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "macros/macro_record.h"
+#include "platform/platform.h"
+
+namespace qlwn {
+
+constexpr int KEY_QUEUE_SLOTS = 2000;
+constexpr int KEY_QUEUE_TYPE_AHEAD = 1999;  // keys typed ahead beyond this are dropped
+constexpr Ticks SCREEN_SAVER_IDLE_TICKS = 5460;  // five minutes
+
+struct MacroState {
+  std::array<uint16_t, KEY_QUEUE_SLOTS> queue{};
+  std::array<bool, KEY_QUEUE_SLOTS> pasted{};  // the key came from a paste
+  int read_index = 0;
+  int count = 0;
+
+  bool recording = false;
+  std::array<uint16_t, MACRO_MAX_KEYS + 1> recorded_keys{};
+  int recorded_count = 0;
+
+  bool playback_active = false;
+  int playback_remaining = 0;
+
+  bool in_macro_menu = false;
+  bool help_busy = false;
+
+  bool idle_armed = false;
+  Ticks idle_deadline = 0;
+  uint32_t saver_seed = 1;  // where the screen saver box goes next
+
+  MacroRecord current;  // the record last read or being written
+};
+
+}  // namespace qlwn

@@ -1,0 +1,140 @@
+#include "macros/key_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "macros/macro_file.h"
+#include "platform/key_codes.h"
+#include "shell/startup.h"
+#include "support/headless_program.h"
+
+namespace qlwn {
+namespace {
+
+struct KeyReaderTest : ::testing::Test {
+  std::string dir = test::make_temp_dir("keys");
+  test::HeadlessProgram h;
+  void SetUp() override { h.p().macro_file_name = dir + "/QLWN.MAC"; }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Every key key_get returns until the script ends.
+  std::vector<int> keys_returned() {
+    std::vector<int> got;
+    h.run_until_keys_end([&] {
+      for (;;) got.push_back(key_get(h.p()));
+    });
+    return got;
+  }
+  void store_macro(int key, std::vector<uint16_t> keys_) {
+    std::vector<MacroRecord> records;
+    macro_file_read(h.p().macro_file_name, records);
+    MacroRecord r;
+    r.key = static_cast<uint16_t>(key);
+    r.count = static_cast<uint16_t>(keys_.size());
+    std::copy(keys_.begin(), keys_.end(), r.keys.begin());
+    records.push_back(r);
+    ASSERT_TRUE(macro_file_write(h.p().macro_file_name, records));
+  }
+};
+
+TEST_F(KeyReaderTest, RepeatsTypedAheadCollapseButNotOneAtATimeOrPasted) {
+  struct Case {
+    const char* script;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"Ahead\"aab\"", {'a', 'b'}},
+      {"\"aab\"", {'a', 'a', 'b'}},
+      {"Paste\"aab\"", {'a', 'a', 'b'}},
+  };
+  for (const auto& c : cases) {
+    test::HeadlessProgram fresh;
+    fresh.keys(c.script);
+    std::vector<int> got;
+    fresh.run_until_keys_end([&] {
+      for (;;) got.push_back(key_get(fresh.p()));
+    });
+    EXPECT_EQ(got, c.expected) << c.script;
+  }
+}
+
+TEST_F(KeyReaderTest, MacroPlaysInFrontOfQueueAndKeepsRepeats) {
+  store_macro(keys::shift_fkey(2), {'a', 'a', 'b'});
+  h.keys("Shift+F2 z");
+  EXPECT_EQ(keys_returned(), (std::vector<int>{'a', 'a', 'b', 'z'}));
+}
+
+TEST_F(KeyReaderTest, CtrlOThenKeyPlaysAndMacrosNest) {
+  store_macro('Q', {'1', keys::shift_fkey(5), '3'});
+  store_macro(keys::shift_fkey(5), {'2'});
+  h.keys("Ctrl+O \"q\"");
+  EXPECT_EQ(keys_returned(), (std::vector<int>{'1', '2', '3'}));
+}
+
+TEST_F(KeyReaderTest, CtrlQEndsPlayback) {
+  store_macro(keys::shift_fkey(1), {'a', 'b', 'c', 'd'});
+  h.keys("Shift+F1");
+  std::vector<int> got;
+  h.run_until_keys_end([&] {
+    got.push_back(key_get(h.p()));
+    h.platform.press(keys::ctrl('Q'));
+    h.platform.push_key('z');
+    for (;;) got.push_back(key_get(h.p()));
+  });
+  EXPECT_EQ(got, (std::vector<int>{'a', 'z'}));
+}
+
+TEST_F(KeyReaderTest, RecordingStoresReturnedKeysButNotGlobalOnes) {
+  h.keys("Alt+= \"r\" Wait:60 \"x\" Shift+F1 Ctrl+O \"y\" Alt+=");
+  std::vector<int> got;
+  h.run_until_keys_end([&] {
+    for (;;) got.push_back(key_get(h.p()));
+  });
+  EXPECT_EQ(got, (std::vector<int>{'x', 'y'}));
+  const MacroState& m = h.p().macros;
+  EXPECT_EQ(m.recorded_count, 2);
+  EXPECT_EQ(m.recorded_keys[0], 'x');
+  EXPECT_EQ(m.recorded_keys[1], 'y');
+  EXPECT_TRUE(h.shows("Macro Menu"));  // Alt+= stopped recording and opened the menu
+}
+
+TEST_F(KeyReaderTest, RecordingLimitBeepsOnlyForAnOrdinaryKey) {
+  for (bool with_alt_equals : {false, true}) {
+    test::HeadlessProgram fresh;
+    MacroState& m = fresh.p().macros;
+    m.recording = true;
+    m.recorded_count = 1000;
+    fresh.keys(with_alt_equals ? "Alt+=" : "\"k\"");
+    fresh.run_until_keys_end([&] { key_get(fresh.p()); });
+    EXPECT_FALSE(m.recording);
+    EXPECT_EQ(m.recorded_count, 1000);
+    EXPECT_EQ(fresh.platform.bell_count(), with_alt_equals ? 0 : 1);
+  }
+}
+
+TEST_F(KeyReaderTest, ScreenSaverAfterFiveMinutesSwallowsTheKey) {
+  h.keys("Wait:5470 F1 \"a\"");
+  std::vector<int> got;
+  bool saw_saver = false;
+  h.run_until_keys_end([&] {
+    for (;;) {
+      got.push_back(key_get(h.p()));
+    }
+  });
+  for (int r = 0; r < 25 && !saw_saver; ++r) saw_saver = h.platform.row_text(r).find("Press") != std::string::npos;
+  EXPECT_EQ(got, (std::vector<int>{'a'}));
+}
+
+TEST_F(KeyReaderTest, AutostartMacroRunsAtStartup) {
+  store_macro(keys::shift_fkey(10), {'h', 'i'});
+  std::vector<int> got;
+  h.run_until_keys_end([&] {
+    program_start(h.p(), {"/m=" + h.p().macro_file_name});
+    for (;;) got.push_back(key_get(h.p()));
+  });
+  EXPECT_EQ(got, (std::vector<int>{'h', 'i'}));
+}
+
+}  // namespace
+}  // namespace qlwn
