@@ -69,8 +69,8 @@ class HeadlessPlatform : public Platform {
   void advance(Ticks n) { now_ += n; }
   void set_local_time(const LocalTime& t) { local_time_ = t; }
   // How long an empty script may idle the virtual clock before the run is
-  // ended with ScriptExhausted (by default the run ends as soon as the
-  // program waits for input with nothing left in the script).
+  // ended with ScriptExhausted (by default about five seconds: short timed
+  // waits still pass, a program waiting for a key ends the run).
   void set_idle_limit(Ticks limit) { idle_limit_ = limit; }
   int child_runs() const { return child_runs_; }
 
@@ -101,7 +101,7 @@ class HeadlessPlatform : public Platform {
   Ticks now_ = 1000;
   LocalTime local_time_{1991, 2, 5, 14, 5, 9};
   Ticks idle_ = 0;
-  Ticks idle_limit_ = 0;
+  Ticks idle_limit_ = 100;
   long free_kb_ = 640;
   int bells_ = 0;
   int presents_ = 0;
