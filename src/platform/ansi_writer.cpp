@@ -1,0 +1,179 @@
+#include "platform/ansi_writer.h"
+
+#include "platform/cp437.h"
+
+namespace qlwn {
+
+namespace {
+
+// SGR states besides an attribute: nothing known, or just reset to the
+// terminal's defaults (which are no BIOS colour).
+constexpr int SGR_UNKNOWN = -1;
+constexpr int SGR_DEFAULT = -2;
+
+bool is_blank(uint8_t ch) { return ch == 0x00 || ch == 0x20 || ch == 0xFF; }
+int background(int attr) { return (attr >> 4) & 7; }
+
+// Bytes of a cell's glyph: blanks go out as one space.
+std::string_view glyph(uint8_t ch) { return is_blank(ch) ? std::string_view(" ") : cp437_utf8(ch); }
+
+void append_number(std::string& out, int n) { out += std::to_string(n); }
+
+std::string csi(int n, char final) {
+  std::string s = "\x1b[";
+  if (n != 1) append_number(s, n);
+  s += final;
+  return s;
+}
+
+// Whether a cell can be written with the SGR state as it stands.
+bool fits_sgr(const Cell& c, int sgr) {
+  if (sgr < 0) return false;
+  if (c.attr == sgr) return true;
+  return is_blank(c.ch) && background(c.attr) == background(sgr);
+}
+
+}  // namespace
+
+bool cells_look_same(const Cell& a, const Cell& b) {
+  if (a == b) return true;
+  return is_blank(a.ch) && is_blank(b.ch) && background(a.attr) == background(b.attr);
+}
+
+int cursor_style_for(CursorShape shape) {
+  int full = shape.end >= 8 ? 14 : 8;  // monochrome cells have 14 scan lines
+  int height = shape.end - shape.start + 1;
+  if (height <= 2) return 3;
+  if (height * 4 >= full * 3) return 1;
+  return 5;
+}
+
+// The shortest way from the terminal cursor to (row, col).
+void AnsiWriter::move_to(std::string& out, int row, int col) const {
+  if (row == row_ && col == col_) return;
+  std::string best = "\x1b[";
+  if (row != 0 || col != 0) append_number(best, row + 1);
+  if (col != 0) {
+    best += ';';
+    append_number(best, col + 1);
+  }
+  best += 'H';
+  if (row_ >= 0) {
+    std::string vertical;
+    int dr = row - row_;
+    if (dr > 0) {
+      // Line feed moves down one row in the same column (output is raw).
+      vertical = dr <= 3 ? std::string(dr, '\n') : csi(dr, 'B');
+    } else if (dr < 0) {
+      vertical = csi(-dr, 'A');
+    }
+    std::string horizontal = "\r";
+    if (col > 0) horizontal += csi(col, 'C');
+    std::string absolute = csi(col + 1, 'G');
+    if (absolute.size() < horizontal.size()) horizontal = absolute;
+    if (col_ >= 0) {
+      int dc = col - col_;
+      std::string relative;
+      if (dc > 0) relative = csi(dc, 'C');
+      else if (dc < 0) relative = -dc <= 2 ? std::string(-dc, '\b') : csi(-dc, 'D');
+      // On a tie the relative move wins, except backspaces over a carriage return.
+      bool better = relative.size() < horizontal.size() || (relative.size() == horizontal.size() && relative[0] != '\b');
+      if (dc == 0 || better) horizontal = relative;
+    }
+    if (vertical.size() + horizontal.size() < best.size()) best = vertical + horizontal;
+  }
+  out += best;
+}
+
+void AnsiWriter::set_attr_for(std::string& out, const Cell& cell) {
+  if (fits_sgr(cell, sgr_)) return;
+  int want = cell.attr;
+  std::string codes;
+  auto add = [&](int code) {
+    if (!codes.empty()) codes += ';';
+    append_number(codes, code);
+  };
+  int fg = want & 15, bg = background(want);
+  bool blink = want & 0x80;
+  if (sgr_ < 0) {
+    if (sgr_ == SGR_UNKNOWN) add(0);
+    add(fg < 8 ? 30 + bios_to_ansi_colour(fg) : 90 + bios_to_ansi_colour(fg - 8));
+    add(40 + bios_to_ansi_colour(bg));
+    if (blink) add(5);
+  } else if (is_blank(cell.ch)) {
+    // Only the background of a blank shows: keep the rest as it is.
+    add(40 + bios_to_ansi_colour(bg));
+    want = (sgr_ & ~0x70) | (bg << 4);
+  } else {
+    int old_fg = sgr_ & 15;
+    if (fg != old_fg) add(fg < 8 ? 30 + bios_to_ansi_colour(fg) : 90 + bios_to_ansi_colour(fg - 8));
+    if (bg != background(sgr_)) add(40 + bios_to_ansi_colour(bg));
+    if (blink != static_cast<bool>(sgr_ & 0x80)) add(blink ? 5 : 25);
+  }
+  out += "\x1b[";
+  out += codes;
+  out += 'm';
+  sgr_ = want;
+}
+
+std::string AnsiWriter::frame(const ScreenImage& next) {
+  std::string out;
+  bool full = !known_;
+  if (full) {
+    out += "\x1b[m\x1b[2J";
+    sgr_ = SGR_DEFAULT;
+    row_ = col_ = -1;
+  }
+  for (int r = 0; r < SCREEN_ROWS; ++r) {
+    for (int c = 0; c < SCREEN_COLS; ++c) {
+      const Cell& cell = next.at(r, c);
+      if (!full && cells_look_same(cell, shown_.at(r, c))) continue;
+      if (row_ != r || col_ != c) {
+        // Writing through the unchanged cells before this one may be
+        // shorter than moving over them.
+        std::string move;
+        move_to(move, r, c);
+        if (row_ == r && col_ >= 0 && col_ < c) {
+          std::string through;
+          for (int g = col_; g < c && through.size() < move.size(); ++g) {
+            const Cell& gap = next.at(r, g);
+            if (!fits_sgr(gap, sgr_)) {
+              through.clear();
+              break;
+            }
+            through += glyph(gap.ch);
+          }
+          if (!through.empty() && through.size() < move.size()) move = through;
+        }
+        out += move;
+        row_ = r;
+        col_ = c;
+      }
+      set_attr_for(out, cell);
+      out += glyph(cell.ch);
+      col_ = c + 1 < SCREEN_COLS ? c + 1 : -1;
+    }
+  }
+  bool cursor_unknown = full;
+  if (next.cursor_visible) {
+    move_to(out, next.cursor_row, next.cursor_col);
+    row_ = next.cursor_row;
+    col_ = next.cursor_col;
+    int style = cursor_style_for(next.cursor_shape);
+    if (style != cursor_style_ || cursor_unknown) {
+      out += "\x1b[";
+      append_number(out, style);
+      out += " q";
+      cursor_style_ = style;
+    }
+    if (!cursor_visible_ || cursor_unknown) out += "\x1b[?25h";
+  } else if (cursor_visible_ || cursor_unknown) {
+    out += "\x1b[?25l";
+  }
+  cursor_visible_ = next.cursor_visible;
+  shown_ = next;
+  known_ = true;
+  return out;
+}
+
+}  // namespace qlwn

@@ -1,0 +1,50 @@
+// Turns the bytes a terminal sends into PC key codes (key_codes.h): control
+// characters, ESC-prefixed Alt keys, the cursor and function key sequences
+// of xterm, tmux, rxvt and the Linux console with their modifier parameters,
+// modifyOtherKeys and CSI-u forms, UTF-8 text (mapped to code page 437) and
+// bracketed paste. It keeps no clock: a sequence cut off at the end of the
+// bytes stays pending until more bytes arrive or the caller, after waiting
+// the Esc delay in vain, calls flush().
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace qlwn {
+
+class KeyDecoder {
+ public:
+  // Adds bytes and returns every key that is complete. An incomplete
+  // sequence at the end is kept for the next call.
+  std::vector<Key> feed(std::string_view bytes);
+  // Whether bytes are held back as the start of a sequence.
+  bool pending() const { return !buffer_.empty(); }
+  // Decodes the held bytes as they stand: a lone ESC is the Esc key, ESC and
+  // a character is Alt+character, and a cut-off sequence is dropped.
+  std::vector<Key> flush();
+  // Whether the decoder is inside a bracketed paste.
+  bool in_paste() const { return paste_; }
+
+ private:
+  // Decodes from the front of buffer_; returns false when the front is an
+  // incomplete sequence and more bytes are needed (unless `final`).
+  bool decode_one(std::vector<Key>& out, bool final);
+  void decode_all(std::vector<Key>& out, bool final);
+
+  std::string buffer_;
+  size_t pos_ = 0;  // bytes of buffer_ already decoded
+  bool paste_ = false;
+  bool paste_cr_ = false;  // the last pasted byte was CR (a following LF is the same line end)
+};
+
+// Decodes a complete byte string (feed then flush), for tests and tools.
+std::vector<Key> decode_keys(std::string_view bytes);
+
+// Milliseconds a lone ESC waits for the rest of a sequence: ESCDELAY from the
+// environment when it is a sensible number, else 25.
+int esc_delay_ms();
+
+}  // namespace qlwn
