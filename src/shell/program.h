@@ -12,6 +12,7 @@
 #include "print/print_options.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "shell/run_program.h"
 
 namespace qlwn {
 
@@ -46,6 +47,9 @@ struct Program {
 
   // The options the next print uses; rebuilt from the form's print defaults.
   PrintOptions print_options;
+
+  // Where the companion programs and the command interpreter are found.
+  RunProgramState run_programs;
 };
 
 // Attribute helpers over the active colours.
