@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "screen/dialogs/dialog_window.h"
 #include "shell/program.h"
 
 namespace qlwn {
 
 void macro_window_create(Program& p, WindowRecord& w, int top, int left, int bottom, int right,
                          const std::string& title) {
-  win_create(p.screen, w, top, left, bottom, right, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(p.screen, w, framed_title(title), 2);
+  dialog_window_create(p, w, top, left, bottom, right, title, 1);
 }
 
 void macro_notice_open(Program& p, WindowRecord& w, const std::string& title, const std::string& text) {
@@ -21,10 +20,7 @@ void macro_notice_open(Program& p, WindowRecord& w, const std::string& title, co
   win_open(p.screen, w);
 }
 
-void macro_window_close(Program& p, WindowRecord& w) {
-  win_hide(p.screen, w);
-  win_destroy(p.screen, w);
-}
+void macro_window_close(Program& p, WindowRecord& w) { dialog_window_close(p, w); }
 
 int macro_highlight_attr(Program& p) { return colour_attr(p, COLOR_SECOND_BG, COLOR_EDIT_BOLD); }
 

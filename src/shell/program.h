@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/form_model.h"
+#include "directory/directory_state.h"
 #include "install/configuration.h"
 #include "macros/macro_state.h"
 #include "platform/platform.h"
@@ -33,6 +34,9 @@ struct Program {
 
   // The key queue, macro recording and playback.
   MacroState macros;
+
+  // The forms directory list.
+  DirectoryState directory;
 
   // Set when Escape ends a line input; flows clear it and test it.
   bool abandon = false;

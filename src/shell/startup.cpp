@@ -62,6 +62,8 @@ bool program_start(Program& p, const std::vector<std::string>& args) {
   set_default_configuration(p);
   startup_hooks::after_defaults(p);
   startup_hooks::load_configuration_silently(p);
+  p.directory.sort_field = p.config.sort_field;
+  p.directory.sort_direction = p.config.sort_direction;
 
   p.platform.begin_fullscreen();
   scr_init(p.screen, p.screen.abs_writer);

@@ -1,0 +1,67 @@
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "directory/directory.h"
+#include "forms/form_path.h"
+#include "shell/program.h"
+
+namespace qlwn {
+
+namespace {
+
+std::string mm_dd_yy(time_t when) {
+  struct tm t {};
+  localtime_r(&when, &t);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday, t.tm_year % 100);
+  return text;
+}
+
+}  // namespace
+
+int directory_scan(Program& p, const std::string& pattern) {
+  DirectoryState& d = p.directory;
+  d.entries.clear();
+  d.truncated = false;
+  size_t slash = pattern.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
+  std::string glob = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!handle) return 0;
+  while (dirent* de = ::readdir(handle)) {
+    std::string name = de->d_name;
+    if (name.empty() || name[0] == '.') continue;
+    if (::fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+    struct stat st {};
+    if (::stat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    DirEntry e;
+    e.name = name;
+    e.modified = mm_dd_yy(st.st_mtime);
+    d.entries.push_back(std::move(e));
+  }
+  ::closedir(handle);
+  std::sort(d.entries.begin(), d.entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  if (d.entries.size() > DIRECTORY_MAX_ENTRIES) {
+    d.entries.resize(DIRECTORY_MAX_ENTRIES);
+    d.truncated = true;
+  }
+  return static_cast<int>(d.entries.size());
+}
+
+std::string directory_entry_path(const Program& p, int index) {
+  return form_path(p.directory.directory, p.directory.entries[index].name);
+}
+
+void directory_choose(Program& p, int index) {
+  p.form.settings.file_name = directory_entry_path(p, index);
+  if (p.directory.completed)
+    p.form.names.completed_name = p.directory.entries[index].name;
+  else
+    p.form.names.master_name = p.directory.entries[index].name;
+}
+
+}  // namespace qlwn
