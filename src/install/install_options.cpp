@@ -1,0 +1,146 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "install/install_field_loop.h"
+#include "install/install_screens.h"
+#include "screen/dialogs/dialog_helpers.h"
+#include "screen/dialogs/dialog_window.h"
+#include "shell/program.h"
+
+namespace qlwn {
+
+namespace {
+
+constexpr int DIRECTORY_WIDTH = 60;
+
+const char* const DIRECTIONS[3] = {
+    "\n\n Directions:  Use the keypad up and down arrows to move the cursor over the",
+    "\n              desired item.  Press enter, up arrow, or down arrow to accept",
+    "\n              the changes.  Press Escape when you are done editing."};
+
+// A one-letter field: stored in upper case when it is one of `accepted`.
+InstallField letter_field(int row, int col, const std::string& accepted, char& target) {
+  InstallField f;
+  f.row = row;
+  f.col = col;
+  f.width = 1;
+  f.accepted = accepted;
+  f.value = [&target] { return std::string(1, target); };
+  f.store = [&target](const std::string& text) {
+    char c = text[0];
+    target = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    return true;
+  };
+  return f;
+}
+
+// A directory field: trimmed; its case is kept, as file names on this system
+// tell upper and lower case apart.
+InstallField directory_field(int row, int col, std::string& target) {
+  InstallField f;
+  f.row = row;
+  f.col = col;
+  f.width = DIRECTORY_WIDTH;
+  f.accepted = INSTALL_PATH_CHARS;
+  f.store_even_on_escape = true;
+  f.value = [&target] { return target.substr(0, DIRECTORY_WIDTH); };
+  f.store = [&target](const std::string& text) {
+    std::string t = text;
+    trim_blanks(t);
+    target = t;
+    return true;
+  };
+  return f;
+}
+
+void write_at(Program& p, WindowRecord& w, const char* text, int& row, int& col) {
+  win_buf_puts(w, text);
+  row = w.cur_row;
+  col = w.cur_col;
+}
+
+}  // namespace
+
+void install_misc_options(Program& p) {
+  ScreenContext saved;
+  save_screen_context(p.screen, saved);
+  set_help_context(p.screen, HelpList{400, 401});
+  Configuration& c = p.install_config;
+  WindowRecord w;
+  dialog_window_create(p, w, 1, 0, 23, 79, "", 1);
+  win_set_title(p.screen, w, " Install Misc Options ", 2);
+  std::vector<InstallField> fields;
+  int row = 0, col = 0;
+  auto directory = [&](const char* label, std::string& target) {
+    win_buf_puts(w, label);
+    write_at(p, w, "\n   --> ", row, col);
+    win_buf_printf(w, "%-60.60s", target.c_str());
+    fields.push_back(directory_field(row, col, target));
+  };
+  directory("\n Default master form (.FRM) directory:", c.frm_directory);
+  directory("\n\n Default completed form (.FOF) directory:", c.fof_directory);
+  directory("\n\n Default help/manual directory:", c.help_directory);
+
+  write_at(p, w, "\n\n Default message level (0-4): ", row, col);
+  win_buf_printf(w, "%d", c.message_level);
+  InstallField level;
+  level.row = row;
+  level.col = col;
+  level.width = 1;
+  level.accepted = "01234";
+  level.value = [&c] { return std::to_string(c.message_level); };
+  level.store = [&c](const std::string& text) {
+    c.message_level = static_cast<uint16_t>(text[0] - '0');
+    return true;
+  };
+  fields.push_back(level);
+
+  write_at(p, w, "\n\n Use sound/beep for errors (Y/N)? ", row, col);
+  win_buf_printf(w, "%c", c.sound);
+  fields.push_back(letter_field(row, col, "yYnN", c.sound));
+  write_at(p, w, "\n\n Enable auto re-calc for math (Y/N)? ", row, col);
+  win_buf_printf(w, "%c", c.auto_recalc);
+  fields.push_back(letter_field(row, col, "yYnN", c.auto_recalc));
+  write_at(p, w, "\n\n Mode for enter in completed forms Database/WordProc (D/W)? ", row, col);
+  win_buf_printf(w, "%c", c.enter_mode);
+  fields.push_back(letter_field(row, col, "dDwW", c.enter_mode));
+  for (const char* line : DIRECTIONS) win_buf_puts(w, line);
+  win_open(p.screen, w);
+  install_field_loop(p, w, fields);
+  dialog_window_close(p, w);
+  restore_screen_context(p.screen, saved);
+}
+
+void install_sort_options(Program& p) {
+  ScreenContext saved;
+  save_screen_context(p.screen, saved);
+  set_help_context(p.screen, HelpList{405});
+  Configuration& c = p.install_config;
+  WindowRecord w;
+  dialog_window_create(p, w, 3, 0, 20, 79, "", 1);
+  win_set_title(p.screen, w, " Install Directory Sort Options ", 2);
+  win_buf_puts(w, "\n               Fields                           Sort Directions");
+  win_buf_puts(w, "\n   " + std::string(33, '\xCD') + "      " + std::string(28, '\xCD'));
+  win_buf_puts(w, "\n   Name - Sort using the form's name      Forwards  - Ascending order");
+  win_buf_puts(w, "\n   Line - Sort on number of lines         Backwards - Descending order");
+  win_buf_puts(w, "\n   Cols - Sort on number of columns");
+  win_buf_puts(w, "\n   Date - Sort on last modified date");
+  win_buf_puts(w, "\n   Attr - Sort on print attributes");
+  win_buf_puts(w, "\n   FmDs - Sort on form description");
+  std::vector<InstallField> fields;
+  int row = 0, col = 0;
+  write_at(p, w, "\n\n   Default field (N,L,C,D,A,F)? ", row, col);
+  win_buf_printf(w, "%c", c.sort_field);
+  fields.push_back(letter_field(row, col, "nNlLcCdDaAfF", c.sort_field));
+  write_at(p, w, "          Default direction (F or B)? ", row, col);
+  win_buf_printf(w, "%c", c.sort_direction);
+  fields.push_back(letter_field(row, col, "fFbB", c.sort_direction));
+  for (const char* line : DIRECTIONS) win_buf_puts(w, line);
+  win_open(p.screen, w);
+  install_field_loop(p, w, fields);
+  dialog_window_close(p, w);
+  restore_screen_context(p.screen, saved);
+}
+
+}  // namespace qlwn
