@@ -74,10 +74,7 @@ int form_read(Program& p, const std::string& path) {
     result = decode_form(*bytes, form, events);
   }
 
-  int lines = std::min(form.settings.lines, FORM_MAX_LINES);
-  int columns = std::min(form.settings.columns, FORM_MAX_COLUMNS);
-  for (int line = 0; line < lines; ++line)
-    for (int column = 0; column < columns; ++column) cell_recolour(p, line, column);
+  form_recolour_rect(p, form.settings.lines, form.settings.columns);
 
   if (result != FORM_READ_OK)
     show_read_failure(p, result);

@@ -154,10 +154,11 @@ int decode_records(const std::vector<uint8_t>& bytes, Form& form, const FormDeco
         in.reset_runs();
         for (int line = 0; line < s.lines; ++line) {
           if (events.line) events.line(line + 1, s.lines);
-          for (int column = 0; column < s.columns; ++column)
-            if (!in.coded(form.cell(line, column).ch)) return FORM_FORMAT_ERROR;
-          for (int column = 0; column < s.columns; ++column)
-            if (!in.coded(form.flag(line, column))) return FORM_FORMAT_ERROR;
+          uint8_t text[FORM_MAX_COLUMNS];
+          bool ok = in.coded_span(text, static_cast<size_t>(s.columns));
+          FormCell* cells = &form.cell(line, 0);
+          for (int column = 0; column < s.columns; ++column) cells[column].ch = text[column];
+          if (!ok || !in.coded_span(&form.flag(line, 0), static_cast<size_t>(s.columns))) return FORM_FORMAT_ERROR;
         }
         break;
       case TAG_FORMULA: {
@@ -197,14 +198,21 @@ bool old_series_signature(const std::vector<uint8_t>& bytes, const char* kind) {
 
 }  // namespace
 
-void RunEncoder::put(uint8_t b) {
-  if (count_ > 0 && b == value_ && count_ < RUN_MAX) {
-    ++count_;
-    return;
+void RunEncoder::put(uint8_t b) { put_span(&b, 1); }
+
+void RunEncoder::put_span(const uint8_t* bytes, size_t n) {
+  size_t i = 0;
+  while (i < n) {
+    uint8_t b = bytes[i];
+    if (count_ > 0 && b != value_) flush();
+    if (count_ == 0) value_ = b;
+    size_t room = static_cast<size_t>(RUN_MAX - count_);
+    size_t j = i;
+    while (j < n && j - i < room && bytes[j] == b) ++j;
+    count_ += static_cast<int>(j - i);
+    i = j;
+    if (count_ == RUN_MAX) flush();
   }
-  flush();
-  value_ = b;
-  count_ = 1;
 }
 
 void RunEncoder::flush() {
@@ -214,7 +222,7 @@ void RunEncoder::flush() {
     out_.push_back(value_);
     out_.push_back(static_cast<uint8_t>(count_));
   } else {
-    out_.insert(out_.end(), static_cast<size_t>(count_), value_);
+    for (int k = 0; k < count_; ++k) out_.push_back(value_);
   }
   count_ = 0;
 }
@@ -227,6 +235,30 @@ void RunEncoder::tag(uint8_t t) {
 bool FormByteReader::raw(uint8_t& b) {
   if (pos_ >= size_) return false;
   b = data_[pos_++];
+  return true;
+}
+
+bool FormByteReader::coded_span(uint8_t* out, size_t n) {
+  size_t i = 0;
+  while (i < n) {
+    if (pending_ > 0) {
+      size_t k = std::min(static_cast<size_t>(pending_), n - i);
+      std::fill(out + i, out + i + k, value_);
+      pending_ -= static_cast<int>(k);
+      i += k;
+      continue;
+    }
+    if (pos_ >= size_) return false;
+    uint8_t b = data_[pos_++];
+    if (b != RUN_ESCAPE) {
+      out[i++] = b;
+      continue;
+    }
+    if (size_ - pos_ < 2 || data_[pos_ + 1] == 0) return false;
+    value_ = data_[pos_];
+    pending_ = data_[pos_ + 1];
+    pos_ += 2;
+  }
   return true;
 }
 
@@ -250,7 +282,8 @@ std::vector<uint8_t> encode_form(const Form& form, const LineProgress& progress)
   int lines = std::clamp(s.lines, FORM_MIN_LINES, FORM_MAX_LINES);
   int columns = std::clamp(s.columns, FORM_MIN_COLUMNS, FORM_MAX_COLUMNS);
   std::vector<uint8_t> out;
-  out.reserve(4096);
+  // Room for the worst case: every body byte an 8 on its own (3 bytes).
+  out.reserve(static_cast<size_t>(lines) * columns * 6 + 8192);
   out.insert(out.end(), {TAG_VERSION, s.version, static_cast<uint8_t>(lines), static_cast<uint8_t>(columns),
                          s.type == FORM_MASTER ? TYPE_MASTER : TYPE_COMPLETED});
   // A field that a resize left outside the form is not written: the reader
@@ -283,9 +316,13 @@ std::vector<uint8_t> encode_form(const Form& form, const LineProgress& progress)
   run.tag(TAG_BODY);
   for (int line = 0; line < lines; ++line) {
     if (progress) progress(line + 1, lines);
-    for (int column = 0; column < columns; ++column) run.put(form.cell(line, column).ch);
-    for (int column = 0; column < columns; ++column)
-      run.put(static_cast<uint8_t>(form.flag(line, column) & ~CellFlags::Reserved));
+    uint8_t bytes[FORM_MAX_COLUMNS];
+    const FormCell* cells = &form.cell(line, 0);
+    for (int column = 0; column < columns; ++column) bytes[column] = cells[column].ch;
+    run.put_span(bytes, static_cast<size_t>(columns));
+    const uint8_t* flags = &form.flags[static_cast<size_t>(cell_index(line, 0))];
+    for (int column = 0; column < columns; ++column) bytes[column] = flags[column] & ~CellFlags::Reserved;
+    run.put_span(bytes, static_cast<size_t>(columns));
   }
   if (s.has_formulas) {
     for (int i = 0; i < FORMULA_COUNT; ++i) {

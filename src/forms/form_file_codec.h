@@ -43,6 +43,7 @@ class RunEncoder {
  public:
   explicit RunEncoder(std::vector<uint8_t>& out) : out_(out) {}
   void put(uint8_t b);
+  void put_span(const uint8_t* bytes, size_t n);
   // Writes out the pending run.
   void flush();
   // A record tag: the pending run first, then the tag as a plain byte.
@@ -63,6 +64,8 @@ class FormByteReader {
   bool raw(uint8_t& b);
   // A run-decoded byte; false at the end of the data and on a run of 0.
   bool coded(uint8_t& b);
+  // n run-decoded bytes into `out`; false as coded() is.
+  bool coded_span(uint8_t* out, size_t n);
   void reset_runs() { pending_ = 0; }
   size_t position() const { return pos_; }
   size_t size() const { return size_; }

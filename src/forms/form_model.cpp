@@ -101,18 +101,35 @@ void form_clear_storage(Program& p) {
   win_destroy(s, w);
 }
 
+namespace {
+
+// The colours of the four foreground choices on the three backgrounds.
+struct CellColours {
+  explicit CellColours(const Configuration& c) {
+    static constexpr ColourRole FOREGROUND[4] = {COLOR_EDIT_TEXT, COLOR_EDIT_BOLD, COLOR_EDIT_UNDERLINE,
+                                                 COLOR_EDIT_UNDER_BOLD};
+    static constexpr ColourRole BACKGROUND[3] = {COLOR_MAIN_BG, COLOR_EDIT_PROTECTED_BG, COLOR_EDIT_BLOCK_BG};
+    for (int bg = 0; bg < 3; ++bg)
+      for (int fg = 0; fg < 4; ++fg)
+        colour[bg][fg] = static_cast<uint8_t>(((c.color(BACKGROUND[bg]) & 7) << 4) | (c.color(FOREGROUND[fg]) & 15));
+  }
+  uint8_t of(uint8_t flags, bool in_block) const {
+    int bg = in_block ? 2 : (flags & CellFlags::Protected) ? 1 : 0;
+    return colour[bg][(flags >> 4) & 3];
+  }
+  uint8_t colour[3][4];
+};
+
+bool in_block(const EditorView& v, int line, int column) {
+  return v.block_marked && line >= v.block_first_line && line <= v.block_last_line &&
+         column >= v.block_first_column && column <= v.block_last_column;
+}
+
+}  // namespace
+
 uint8_t cell_colour(const Program& p, int line, int column) {
   if (!cell_in_planes(line, column)) return 0;
-  static constexpr ColourRole FOREGROUND[4] = {COLOR_EDIT_TEXT, COLOR_EDIT_BOLD, COLOR_EDIT_UNDERLINE,
-                                               COLOR_EDIT_UNDER_BOLD};
-  uint8_t flags = p.form.flag(line, column);
-  ColourRole fg = FOREGROUND[(flags >> 4) & 3];
-  ColourRole bg = (flags & CellFlags::Protected) ? COLOR_EDIT_PROTECTED_BG : COLOR_MAIN_BG;
-  const EditorView& v = p.form.view;
-  if (v.block_marked && line >= v.block_first_line && line <= v.block_last_line && column >= v.block_first_column &&
-      column <= v.block_last_column)
-    bg = COLOR_EDIT_BLOCK_BG;
-  return static_cast<uint8_t>(((p.config.color(bg) & 7) << 4) | (p.config.color(fg) & 15));
+  return CellColours(p.config).of(p.form.flag(line, column), in_block(p.form.view, line, column));
 }
 
 uint8_t cell_recolour(Program& p, int line, int column) {
@@ -122,10 +139,20 @@ uint8_t cell_recolour(Program& p, int line, int column) {
   return colour;
 }
 
-void form_recolour_all(Program& p) {
-  for (int line = 0; line < FORM_MAX_LINES; ++line)
-    for (int column = 0; column < FORM_MAX_COLUMNS; ++column) cell_recolour(p, line, column);
+void form_recolour_rect(Program& p, int lines, int columns) {
+  lines = std::clamp(lines, 0, FORM_MAX_LINES);
+  columns = std::clamp(columns, 0, FORM_MAX_COLUMNS);
+  CellColours colours(p.config);
+  Form& f = p.form;
+  for (int line = 0; line < lines; ++line) {
+    FormCell* cells = &f.cell(line, 0);
+    const uint8_t* flags = &f.flag(line, 0);
+    for (int column = 0; column < columns; ++column)
+      cells[column].colour = colours.of(flags[column], in_block(f.view, line, column));
+  }
 }
+
+void form_recolour_all(Program& p) { form_recolour_rect(p, FORM_MAX_LINES, FORM_MAX_COLUMNS); }
 
 void print_defaults_apply(Program& p) {
   print_options_from_defaults(p.print_options, p.form.settings.print_defaults, false);

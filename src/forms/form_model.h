@@ -195,6 +195,8 @@ void form_clear_storage(Program& p);
 uint8_t cell_colour(const Program& p, int line, int column);
 // As cell_colour, and stores it in the cell's colour byte.
 uint8_t cell_recolour(Program& p, int line, int column);
+// Recolours the cells of the first `lines` lines and `columns` columns.
+void form_recolour_rect(Program& p, int lines, int columns);
 // Recolours every cell of both planes.
 void form_recolour_all(Program& p);
 // Sets the current print options from the form's print defaults.
