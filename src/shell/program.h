@@ -9,6 +9,7 @@
 #include "directory/directory_state.h"
 #include "install/configuration.h"
 #include "macros/macro_state.h"
+#include "math/math_state.h"
 #include "platform/platform.h"
 #include "print/print_options.h"
 #include "screen/screen.h"
@@ -54,6 +55,9 @@ struct Program {
 
   // Where the companion programs and the command interpreter are found.
   RunProgramState run_programs;
+
+  // Form math: the accumulators, kept for the whole run.
+  MathState math;
 };
 
 // Attribute helpers over the active colours.
