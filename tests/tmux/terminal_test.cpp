@@ -1,0 +1,164 @@
+// The real qlwn on a real terminal (tmux, 80x25): what a user meets.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/headless_program.h"
+#include "support/tmux_session.h"
+
+namespace qlwn {
+namespace {
+
+using test::TmuxSession;
+
+// The keys that end the program from its first screen.
+const char* const QUIT_KEYS = "Escape";
+
+std::string read_file(const std::string& path) {
+  std::ifstream f(path);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// An interactive shell with a plain prompt, in its own directory.
+struct ShellPane {
+  explicit ShellPane(int cols = 80, int rows = 25)
+      : dir(test::make_temp_dir("tmux-shell")),
+        pane("bash --noprofile --rcfile " + test::shell_quote(write_rc(dir)) + " -i", dir, cols, rows) {}
+
+  static std::string write_rc(const std::string& dir) {
+    std::ofstream rc(dir + "/rc");
+    rc << "PS1='$ '\nunset PROMPT_COMMAND\n";
+    return dir + "/rc";
+  }
+
+  bool ready() { return pane.started() && pane.wait_for("$"); }
+
+  std::string dir;
+  TmuxSession pane;
+};
+
+bool fullscreen(TmuxSession& t) { return t.query("#{alternate_on}") == "1"; }
+
+// Every cell of the screen blank on the main background (black, ANSI 0).
+bool shows_background(TmuxSession& t) {
+  auto rows = t.cells();
+  if (rows.size() != 25) return false;
+  for (const auto& row : rows) {
+    if (row.size() != 80) return false;
+    for (const auto& cell : row)
+      if (cell.text != " " || cell.bg != 0) return false;
+  }
+  return true;
+}
+
+#define REQUIRE_TMUX() \
+  if (!test::tmux_available()) GTEST_SKIP() << "tmux is not installed"
+
+TEST(Terminal, StartsInMainColoursAndLeavesThePaneAsItWas) {
+  REQUIRE_TMUX();
+  ShellPane sh;
+  ASSERT_TRUE(sh.ready());
+  sh.pane.send_text("stty -g > before; echo ready");
+  sh.pane.send_keys("Enter");
+  ASSERT_TRUE(sh.pane.wait_for("ready\n$"));
+  sh.pane.send_text(test::qlwn_binary() + "; stty -g > after");
+  std::vector<std::string> before = sh.pane.lines();
+  sh.pane.send_keys("Enter");
+
+  ASSERT_TRUE(sh.pane.wait_until([&] { return fullscreen(sh.pane) && shows_background(sh.pane); }))
+      << sh.pane.escaped();
+  EXPECT_EQ(sh.pane.query("#{cursor_flag}"), "0");  // the cursor is hidden
+
+  sh.pane.send_keys(QUIT_KEYS);
+  ASSERT_TRUE(sh.pane.wait_until([&] { return !fullscreen(sh.pane); }));
+  ASSERT_TRUE(sh.pane.wait_until([&] { return std::ifstream(sh.dir + "/after").good() && sh.pane.lines()[3] == "$"; }))
+      << sh.pane.text();
+  std::vector<std::string> after = sh.pane.lines();
+  // The shell's lines are as they were, the next prompt below them, and the
+  // terminal modes are exactly the ones the program found.
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(after[i], before[i]) << i;
+  EXPECT_EQ(after[3], "$");
+  EXPECT_EQ(read_file(sh.dir + "/after"), read_file(sh.dir + "/before"));
+  EXPECT_EQ(sh.pane.query("#{cursor_flag}"), "1");
+}
+
+TEST(Terminal, InvalidSwitchIsReportedAndWaitsForAKey) {
+  REQUIRE_TMUX();
+  std::string dir = test::make_temp_dir("tmux-switch");
+  TmuxSession t(test::qlwn_binary() + " abc", dir);
+  ASSERT_TRUE(t.started());
+  ASSERT_TRUE(t.wait_for("Press any key to continue...")) << t.text();
+  auto lines = t.lines();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[2], " INVALID COMMAND SWITCH: abc");
+  EXPECT_EQ(lines[3], " Valid switches are:  /c=configuration file  (ex: qlwn /c=qlwn.cnf)");
+  EXPECT_EQ(lines[4], "                      /m=macro file  (ex: qlwn /m=qlwn.mac)");
+  EXPECT_EQ(lines[5], " Press any key to continue...");
+  // It waits: the full screen has not started.
+  EXPECT_FALSE(t.wait_until([&] { return fullscreen(t); }, 400));
+  t.send_keys("Space");
+  ASSERT_TRUE(t.wait_until([&] { return fullscreen(t) && shows_background(t); })) << t.escaped();
+  t.send_keys(QUIT_KEYS);
+  ASSERT_TRUE(t.wait_until([&] { return t.query("#{pane_dead}") == "1"; }));
+  EXPECT_EQ(t.query("#{pane_dead_status}"), "0");
+}
+
+TEST(Terminal, UnknownSwitchLetterPrintsNothing) {
+  REQUIRE_TMUX();
+  std::string dir = test::make_temp_dir("tmux-x");
+  TmuxSession t(test::qlwn_binary() + " /x=abc; echo END; sleep 60", dir);
+  ASSERT_TRUE(t.started());
+  ASSERT_TRUE(t.wait_until([&] { return fullscreen(t) && shows_background(t); })) << t.text();
+  t.send_keys(QUIT_KEYS);
+  ASSERT_TRUE(t.wait_for("END")) << t.text();
+  EXPECT_EQ(t.lines()[0], "END");  // nothing was printed before it
+}
+
+// Ended from outside (SIGTERM, SIGHUP) the program still gives the terminal
+// back; stopped (SIGTSTP) it gives it back and takes it again on `fg`.
+TEST(Terminal, SignalsGiveTheTerminalBack) {
+  REQUIRE_TMUX();
+  for (int sig : {SIGTERM, SIGHUP, SIGTSTP}) {
+    ShellPane sh;
+    ASSERT_TRUE(sh.ready());
+    sh.pane.send_text("stty -g > before; sh -c 'echo $$ > pid; exec " + test::qlwn_binary() +
+                      "'; stty -g > after; echo done");
+    sh.pane.send_keys("Enter");
+    ASSERT_TRUE(sh.pane.wait_until([&] { return fullscreen(sh.pane) && shows_background(sh.pane); })) << sig;
+    pid_t pid = std::atoi(read_file(sh.dir + "/pid").c_str());
+    ASSERT_GT(pid, 1);
+    ASSERT_EQ(::kill(pid, sig), 0);
+    ASSERT_TRUE(sh.pane.wait_until([&] { return !fullscreen(sh.pane); })) << sig;
+    if (sig == SIGTSTP) {
+      ASSERT_TRUE(sh.pane.wait_for("Stopped")) << sh.pane.text();
+      sh.pane.send_text("stty -g > stopped; fg");
+      sh.pane.send_keys("Enter");
+      ASSERT_TRUE(sh.pane.wait_until([&] { return fullscreen(sh.pane) && shows_background(sh.pane); }))
+          << sh.pane.escaped();
+      EXPECT_EQ(read_file(sh.dir + "/stopped"), read_file(sh.dir + "/before"));
+      sh.pane.send_keys(QUIT_KEYS);
+    }
+    ASSERT_TRUE(sh.pane.wait_for("done")) << sig << "\n" << sh.pane.text();
+    EXPECT_EQ(read_file(sh.dir + "/after"), read_file(sh.dir + "/before")) << sig;
+  }
+}
+
+TEST(Terminal, TooSmallTerminalShowsANoticeUntilEnlarged) {
+  REQUIRE_TMUX();
+  std::string dir = test::make_temp_dir("tmux-small");
+  TmuxSession t(test::qlwn_binary(), dir, 60, 20);
+  ASSERT_TRUE(t.started());
+  ASSERT_TRUE(t.wait_for("Quillon needs a terminal")) << t.text();
+  EXPECT_TRUE(t.wait_for("This one is 60x20."));
+  t.resize(80, 25);
+  ASSERT_TRUE(t.wait_until([&] { return shows_background(t); })) << t.escaped();
+  t.send_keys(QUIT_KEYS);
+  ASSERT_TRUE(t.wait_until([&] { return t.query("#{pane_dead}") == "1"; }));
+}
+
+}  // namespace
+}  // namespace qlwn
