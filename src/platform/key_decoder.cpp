@@ -41,10 +41,12 @@ int fkey_with(int n, Mods m) {
   return keys::fkey(n);
 }
 
-// Cursor-pad keys under the modifiers. Combinations the PC keyboard gives no
-// code of their own (Ctrl+Up, Alt+Left, Shift+anything) give the plain key.
+// Cursor-pad keys under the modifiers. Alt works as Ctrl here, so that
+// Ctrl+PgUp and Ctrl+arrows can be typed where a tabbed terminal or the
+// desktop keeps the Ctrl combinations for itself. Combinations without a
+// code of their own (Ctrl+Up, Shift+anything) give the plain key.
 int nav_with(int key, Mods m) {
-  if (!m.ctrl || m.alt) return key;
+  if (!m.ctrl && !m.alt) return key;
   switch (key) {
     case keys::LEFT: return keys::CTRL_LEFT;
     case keys::RIGHT: return keys::CTRL_RIGHT;

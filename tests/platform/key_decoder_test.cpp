@@ -102,7 +102,7 @@ TEST(KeyDecoder, ModifierParameters) {
       {"Ctrl+Home vt220", "\x1b[1;5~", {CTRL_HOME}},
       {"Ctrl+Up has no code of its own", "\x1b[1;5A", {UP}},
       {"Shift+arrows are arrows", "\x1b[1;2B", {DOWN}},
-      {"Alt+Left is Left", "\x1b[1;3D", {LEFT}},
+      {"Alt works as Ctrl on the cursor pad", "\x1b[1;3D\x1b[5;3~\x1b\x1b[6~", {CTRL_LEFT, CTRL_PGUP, CTRL_PGDN}},
       {"Shift+F1..F10 as F11..F20 (console, rxvt)",
        "\x1b[23~\x1b[24~\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[32~\x1b[33~\x1b[34~",
        {shift_fkey(1), shift_fkey(2), shift_fkey(3), shift_fkey(4), shift_fkey(5), shift_fkey(6), shift_fkey(7),
