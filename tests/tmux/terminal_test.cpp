@@ -126,7 +126,7 @@ TEST(Terminal, SignalsGiveTheTerminalBack) {
     ShellPane sh;
     ASSERT_TRUE(sh.ready());
     sh.pane.send_text("stty -g > before; sh -c 'echo $$ > pid; exec " + test::qlwn_binary() +
-                      "'; stty -g > after; echo done");
+                      "'; stty -g > after; echo FINI\"\"SHED");
     sh.pane.send_keys("Enter");
     ASSERT_TRUE(sh.pane.wait_until([&] { return fullscreen(sh.pane) && shows_background(sh.pane); })) << sig;
     pid_t pid = std::atoi(read_file(sh.dir + "/pid").c_str());
@@ -142,7 +142,7 @@ TEST(Terminal, SignalsGiveTheTerminalBack) {
       EXPECT_EQ(read_file(sh.dir + "/stopped"), read_file(sh.dir + "/before"));
       sh.pane.send_keys(QUIT_KEYS);
     }
-    ASSERT_TRUE(sh.pane.wait_for("done")) << sig << "\n" << sh.pane.text();
+    ASSERT_TRUE(sh.pane.wait_for("FINISHED")) << sig << "\n" << sh.pane.text();
     EXPECT_EQ(read_file(sh.dir + "/after"), read_file(sh.dir + "/before")) << sig;
   }
 }
