@@ -1,6 +1,7 @@
 #include "shell/startup_hooks.h"
 
 #include "forms/form_model.h"
+#include "forms/form_names.h"
 #include "shell/program.h"
 
 namespace qlwn::startup_hooks {
@@ -10,6 +11,7 @@ void after_defaults(Program& p) {}
 void load_configuration_silently(Program& p) {}
 
 void before_main_menu(Program& p) {
+  form_names_setup(p);
   form_reset(p);
   form_clear_storage(p);
 }
