@@ -89,7 +89,7 @@ TEST(Terminal, StartsInMainColoursAndLeavesThePaneAsItWas) {
 TEST(Terminal, InvalidSwitchIsReportedAndWaitsForAKey) {
   REQUIRE_TMUX();
   std::string dir = test::make_temp_dir("tmux-switch");
-  TmuxSession t(test::qlwn_binary() + " abc", dir);
+  TmuxSession t(test::qlwn_binary() + " abc; echo EXIT=$?; sleep 60", dir);
   ASSERT_TRUE(t.started());
   ASSERT_TRUE(t.wait_for("Press any key to continue...")) << t.text();
   auto lines = t.lines();
@@ -103,8 +103,8 @@ TEST(Terminal, InvalidSwitchIsReportedAndWaitsForAKey) {
   t.send_keys("Space");
   ASSERT_TRUE(t.wait_until([&] { return fullscreen(t) && shows_background(t); })) << t.escaped();
   t.send_keys(QUIT_KEYS);
-  ASSERT_TRUE(t.wait_until([&] { return t.query("#{pane_dead}") == "1"; }));
-  EXPECT_EQ(t.query("#{pane_dead_status}"), "0");
+  // It ends by itself, with status 0.
+  EXPECT_TRUE(t.wait_for("EXIT=0")) << t.text();
 }
 
 TEST(Terminal, UnknownSwitchLetterPrintsNothing) {
