@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/editor.h"
 #include "forms/form_model.h"
 #include "directory/directory_state.h"
 #include "install/configuration.h"
@@ -49,6 +50,9 @@ struct Program {
 
   // The one form in memory, with the names of the forms.
   Form form;
+
+  // The editor's window size, modes and redraw caches.
+  EditorState editor;
 
   // The options the next print uses; rebuilt from the form's print defaults.
   PrintOptions print_options;

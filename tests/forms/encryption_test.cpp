@@ -59,7 +59,9 @@ TEST(Encryption, CellScramblingRestoresEveryCharacterAndSkipsProtectedCells) {
     // The run-length escape is never produced, and a cell holding it keeps it.
     for (int l = 0; l < 3; ++l)
       for (int c = 0; c < 40; ++c) {
-        if (before[cell_index(l, c)] != 8) EXPECT_NE(f->cell(l, c).ch, 8) << l << "," << c;
+        if (before[cell_index(l, c)] != 8) {
+          EXPECT_NE(f->cell(l, c).ch, 8) << l << "," << c;
+        }
       }
     EXPECT_EQ(f->cell(1, 3).ch, 8);
     scramble_cells(*f, key);

@@ -1,0 +1,209 @@
+#include "forms/fill_out.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "editor/date_time_formats.h"
+#include "editor/editor.h"
+#include "editor/editor_screen.h"
+#if __has_include("forms/form_file.h")
+#include "forms/form_file.h"
+#define QLWN_HAVE_FORM_FILE 1
+#endif
+#include "forms/form_model.h"
+#if __has_include("forms/form_naming.h")
+#include "forms/form_naming.h"
+#define QLWN_HAVE_NAMING 1
+#endif
+#include "editor/auto_recalc.h"
+#include "platform/file_io.h"
+#include "screen/dialogs/message_box.h"
+#include "screen/window.h"
+#include "shell/program.h"
+
+namespace qlwn {
+
+namespace {
+
+bool all_digits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Writes an auto field's text into the form from its line and column
+// (counted from 1): unprotected cells without attributes.
+void stamp_text(Program& p, int line1, int column1, const std::string& text) {
+  const FormSettings& s = p.form.settings;
+  int line = line1 - 1;
+  if (line < 0 || line >= s.lines) return;
+  for (size_t i = 0; i < text.size(); ++i) {
+    int column = column1 - 1 + static_cast<int>(i);
+    if (column < 0) continue;
+    if (column >= s.columns) break;
+    p.form.cell(line, column).ch = static_cast<uint8_t>(text[i]);
+    p.form.flag(line, column) = 0;
+    cell_recolour(p, line, column);
+  }
+}
+
+// Shows the number the completed form carries; the cells become
+// unprotected and keep their other flags.
+void show_auto_number(Program& p) {
+  const FormSettings& s = p.form.settings;
+  const AutoNumberField& n = s.auto_number;
+  int line = n.line - 1;
+  if (line < 0 || line >= s.lines) return;
+  int width = std::min<int>(n.width, static_cast<int>(n.digits.size()));
+  for (int i = 0; i < width; ++i) {
+    int column = n.column - 1 + i;
+    if (column < 0) continue;
+    if (column >= s.columns) break;
+    p.form.cell(line, column).ch = static_cast<uint8_t>(n.digits[i]);
+    p.form.flag(line, column) &= static_cast<uint8_t>(~CellFlags::Protected);
+    cell_recolour(p, line, column);
+  }
+}
+
+void report_number_not_advanced(Program& p) {
+  error_beep(p);
+  const std::string& name = p.form.settings.file_name;
+  message_box(p, 'A', MSG_CENTRED, 1, HelpList{198},
+              {"Auto Number Not Advanced", "", "4", "The auto number could not be advanced in the master form",
+               name.size() > 70 ? "..." + name.substr(name.size() - 67) : name,
+               "The next completed form made from it will show the same",
+               "number.  Please check the file and its directory."});
+}
+
+// The path rule: the directory, a "/" unless the directory is empty or
+// already ends in one, then the name.
+std::string join_path(const std::string& directory, const std::string& name) {
+  if (directory.empty() || directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+// The save dialog of a completed form, then the write; false when abandoned
+// or not written.
+bool save_completed_form(Program& p) {
+#if defined(QLWN_HAVE_NAMING) && defined(QLWN_HAVE_FORM_FILE)
+  p.abandon = false;
+  dialog_save_completed(p);
+  if (p.abandon) return false;
+  auto_recalc(p);
+  return form_write(p, p.form.settings.file_name) == 0;
+#else
+  error_beep(p);
+  return false;
+#endif
+}
+
+}  // namespace
+
+bool advance_auto_number_in_file(const std::string& path, uint32_t position, const std::string& digits) {
+  if (!all_digits(digits) || digits.size() > 9) return false;
+  auto bytes = read_whole_file(path);
+  if (!bytes) return false;
+  const size_t width = digits.size();
+  if (position > bytes->size() || bytes->size() - position < width) return false;
+  if (!std::equal(digits.begin(), digits.end(), bytes->begin() + position)) return false;
+  char next[32];
+  std::snprintf(next, sizeof next, "%09ld", std::stol(digits) + 1);
+  const char* last = next + std::char_traits<char>::length(next) - width;
+  std::copy(last, last + width, bytes->begin() + position);
+  return write_file_atomically(path, *bytes);
+}
+
+void form_fill_out(Program& p) {
+  Screen& s = p.screen;
+  Form& f = p.form;
+  FormSettings& settings = f.settings;
+  settings.loaded_name.clear();
+
+  WindowRecord w;
+  win_create(s, w, 10, 20, 13, 60, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
+             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
+  win_set_title(s, w, framed_title("Fill Out a Form"), 2);
+  win_open(s, w);
+  win_puts(s, " Converting a copy of the master form to a");
+  win_puts(s, "\n completed form.  Please wait ...");
+  cursor_hide(s);
+
+  settings.description.clear();
+  for (int line = 0; line < settings.lines; ++line)
+    for (int column = 0; column < settings.columns; ++column) {
+      uint8_t& ch = f.cell(line, column).ch;
+      if (ch != CHAR_BLANK) {
+        f.flag(line, column) |= CellFlags::Protected;
+        if (ch == CHAR_FIELD_MARKER) ch = CHAR_BLANK;
+      }
+      cell_recolour(p, line, column);
+    }
+  settings.type = FORM_COMPLETED;
+
+  if (settings.auto_date.present)
+    stamp_text(p, settings.auto_date.line, settings.auto_date.column, format_date(p, settings.auto_date.format));
+  if (settings.auto_time.present)
+    stamp_text(p, settings.auto_time.line, settings.auto_time.column, format_time(p, settings.auto_time.format));
+
+  bool number_advanced = true;
+  if (settings.auto_number.present) {
+    const AutoNumberField& n = settings.auto_number;
+    number_advanced = static_cast<int>(n.digits.size()) == n.width &&
+                      advance_auto_number_in_file(settings.file_name, n.file_position, n.digits);
+    show_auto_number(p);
+  }
+
+  std::string& name = settings.file_name;
+  if (name.size() >= 2) name.replace(name.size() - 2, 2, "OF");
+
+  win_hide(s, w);
+  win_destroy(s, w);
+  if (!number_advanced) report_number_not_advanced(p);
+}
+
+void form_to_master(Program& p) {
+  FormSettings& settings = p.form.settings;
+  if (settings.type != FORM_COMPLETED) {
+    error_beep(p);
+    return;
+  }
+  int answer = message_box(p, 'Y', MSG_CENTRED, 1, HelpList{105},
+                           {"Save Before Conversion?", "", "4",
+                            "The completed form now in memory will be converted into a",
+                            "master form and the in memory completed form will be lost.", "",
+                            "Save the completed form before conversion"});
+  if (answer == 27) return;
+  if (answer == 'Y') {
+    // The completed form would be lost with a failed save: stop here.
+    if (!save_completed_form(p)) return;
+  }
+  answer = message_box(p, 'Y', MSG_CENTRED, 1, HelpList{105},
+                       {"Form Type Conversion", "", "4",
+                        "This command allows you to convert the in memory displayed",
+                        "completed form into an unprotected master form.", "",
+                        "Convert this completed form to a master form"});
+  if (answer != 'Y') return;
+
+  Form& f = p.form;
+  for (int line = 0; line < settings.lines; ++line)
+    for (int column = 0; column < settings.columns; ++column) {
+      uint8_t& flags = f.flag(line, column);
+      if ((flags & CellFlags::Protected) && f.cell(line, column).ch == CHAR_BLANK)
+        f.cell(line, column).ch = CHAR_FIELD_MARKER;
+      flags &= static_cast<uint8_t>(~CellFlags::Protected);
+      cell_recolour(p, line, column);
+    }
+  settings.type = FORM_MASTER;
+
+  FormNames& names = f.names;
+  names.master_directory = names.completed_directory;
+  std::string name = names.completed_name;
+  size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || dot == 0)
+    name += ".FRM";
+  else
+    name = name.substr(0, dot + 1) + "FRM";
+  names.master_name = name;
+  settings.file_name = join_path(names.master_directory, names.master_name);
+  if (p.editor.running) editor_draw_title(p);
+}
+
+}  // namespace qlwn
