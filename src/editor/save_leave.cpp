@@ -6,8 +6,8 @@
 #define QLWN_HAVE_FORM_FILE 1
 #endif
 #include "forms/form_model.h"
-#if __has_include("forms/form_naming.h")
-#include "forms/form_naming.h"
+#if __has_include("forms/form_dialogs.h")
+#include "forms/form_dialogs.h"
 #define QLWN_HAVE_NAMING 1
 #endif
 #include "editor/auto_recalc.h"
