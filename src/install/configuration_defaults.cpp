@@ -1,5 +1,6 @@
 #include "install/configuration_defaults.h"
 
+#include "print/printer_types.h"
 #include "shell/program.h"
 
 namespace qlwn {
@@ -7,8 +8,9 @@ namespace qlwn {
 void fill_default_configuration(Configuration& c, bool colour_display) {
   c = Configuration{};
   c.format_mark = 1;
-  c.printer_type = 'A';
-  c.printer_name = "Plain generic dot matrix";
+  // The plain text printer: line graphics in their draft translation and
+  // blanks for the print-macro characters.
+  install_printer_type(c, 'A');
   c.user_names.fill("Not installed yet");
   c.colors = colour_display ? DEFAULT_COLOURS_COLOUR : DEFAULT_COLOURS_MONO;
   c.message_level = 4;

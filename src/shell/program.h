@@ -13,6 +13,7 @@
 #include "math/math_state.h"
 #include "platform/platform.h"
 #include "print/print_options.h"
+#include "platform/printer_sink.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "shell/run_program.h"
@@ -56,6 +57,9 @@ struct Program {
 
   // The options the next print uses; rebuilt from the form's print defaults.
   PrintOptions print_options;
+
+  // The printer ports LPT1 to LPT4.
+  PrinterSink printer;
 
   // Where the companion programs and the command interpreter are found.
   RunProgramState run_programs;

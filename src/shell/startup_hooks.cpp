@@ -2,13 +2,14 @@
 
 #include "forms/form_model.h"
 #include "forms/form_names.h"
+#include "install/configuration_file.h"
 #include "shell/program.h"
 
 namespace qlwn::startup_hooks {
 
 void after_defaults(Program& p) {}
 
-void load_configuration_silently(Program& p) {}
+void load_configuration_silently(Program& p) { load_configuration_file(p, p.config_file_name); }
 
 void before_main_menu(Program& p) {
   form_names_setup(p);
