@@ -161,9 +161,14 @@ bool prn_status(PrinterSink& s, int port) {
   if (s.fd < 0) {
     // A sink that could not be opened is tried again on every status query,
     // so that Retry notices a problem that has been put right.
+    // Bytes written meanwhile are kept for it.
     int p = s.port;
+    std::vector<uint8_t> pending;
+    pending.swap(s.buffer);
     s.port = -1;
-    return prn_open(s, p);
+    bool ready = prn_open(s, p);
+    s.buffer.swap(pending);
+    return ready;
   }
   return !s.failed;
 }
