@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "forms/form_model.h"
 #include "macros/key_reader.h"

@@ -1,0 +1,266 @@
+#include "print/print_run.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "install/configuration_defaults.h"
+#include "print/print_setup.h"
+#include "print/printer_types.h"
+#include "support/headless_program.h"
+
+namespace qlwn {
+namespace {
+
+using namespace std::string_literals;
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string seq(const Configuration& c, int n) {
+  const Sequence& s = c.sequences[n - 1];
+  return std::string(s.bytes.begin(), s.bytes.begin() + s.count);
+}
+
+void set_seq(Configuration& c, int n, const std::string& bytes) {
+  Sequence& s = c.sequences[n - 1];
+  s = Sequence{};
+  for (char b : bytes) s.bytes[s.count++] = static_cast<uint8_t>(b);
+}
+
+// A program with a 2 x 8 form, the given printer type and a file sink.
+struct PrintFixture {
+  explicit PrintFixture(char type) {
+    dir = test::make_temp_dir("print");
+    sink = dir + "/LPT1.PRN";
+    Program& p = h.p();
+    fill_default_configuration(p.config, true);
+    install_printer_type(p.config, type);
+    p.printer.targets[0] = sink;
+    p.form.settings.lines = 2;
+    p.form.settings.columns = 8;
+    p.form.settings.print_defaults = PrintDefaults::defaults();
+    reset_print_options(p);
+    p.print_options.lines_per_page = 0;  // no page filling unless a test asks
+    line(0, "ABCDEFGH");
+    line(1, "12345678");
+  }
+  void line(int l, const std::string& text, uint8_t flags = 0) {
+    for (int c = 0; c < 8; ++c) {
+      h.p().form.cell(l, c).ch = static_cast<uint8_t>(text[c]);
+      h.p().form.flag(l, c) = flags;
+    }
+  }
+  std::string print() {
+    h.run_until_keys_end([&] { print_form(h.p()); });
+    return file_text(sink);
+  }
+  Configuration& config() { return h.p().config; }
+  PrintOptions& options() { return h.p().print_options; }
+
+  test::HeadlessProgram h;
+  std::string dir;
+  std::string sink;
+};
+
+TEST(PrintRun, PlainTextOnTypeA) {
+  PrintFixture f('A');
+  EXPECT_EQ(f.print(), "\rABCDEFGH\r\n\r12345678\r\n");
+}
+
+TEST(PrintRun, TypeCFramesEveryLineWithItsSequences) {
+  PrintFixture f('C');
+  const std::string init = "\x18\x12\x1B\x41\x0C\x1B\x32\r";
+  const std::string lpi6 = "\x1B\x41\x0C\x1B\x32";
+  const std::string cpi10 = "\x12";
+  const std::string exit = "\x12\x1B\x41\x0C\x1B\x32";
+  EXPECT_EQ(f.print(), init + lpi6 + cpi10 + "\rABCDEFGH\r\n" + lpi6 + cpi10 + "\r12345678\r\n" + lpi6 + cpi10 + exit);
+  // Small text and 8 lines per inch choose the other sequences; draft mode
+  // sends Draft Quality.
+  PrintFixture g('C');
+  set_seq(g.config(), SEQ_DRAFT_QUALITY, "dq");
+  set_seq(g.config(), SEQ_HIGH_QUALITY, "hq");
+  g.options().small_text = true;
+  g.options().six_lpi = false;
+  g.options().eight_lpi = true;
+  g.options().draft = true;
+  const std::string lpi8 = seq(g.config(), SEQ_8_LPI);
+  EXPECT_EQ(g.print(), init + lpi8 + "\x0F" + "dq" + "\rABCDEFGH\r\n" + lpi8 + "\x0F" + "dq" + "\r12345678\r\n" + lpi8 +
+                           "\x0F" + exit);
+}
+
+TEST(PrintRun, BoldAndUnderlineAreOverprinted) {
+  PrintFixture f('A');
+  f.line(0, "ABCDEFGH");
+  f.h.p().form.flag(0, 0) = CellFlags::Bold;
+  f.h.p().form.flag(0, 1) = CellFlags::Underline;
+  f.h.p().form.flag(0, 2) = CellFlags::Bold | CellFlags::Underline;
+  f.h.p().form.cell(0, 3).ch = '~';
+  f.h.p().form.flag(0, 3) = CellFlags::Bold;
+  EXPECT_EQ(f.print(), "\rA C     "s + "\r __     " + "\r  _     " + "\r" + "ABC EFGH\r\n" + "\r12345678\r\n");
+  // Only underline: one extra pass.
+  PrintFixture g('A');
+  g.line(1, "12345678", CellFlags::Underline);
+  EXPECT_EQ(g.print(), "\rABCDEFGH\r\n\r________\r12345678\r\n");
+}
+
+TEST(PrintRun, UserAttributesSwitchCellByCell) {
+  PrintFixture f('C');
+  f.config().sequences[SEQ_PRINTER_INIT - 1] = Sequence{};
+  f.config().sequences[SEQ_FORM_EXIT - 1] = Sequence{};
+  f.config().sequences[SEQ_6_LPI - 1] = Sequence{};
+  f.config().sequences[SEQ_10_CPI - 1] = Sequence{};
+  Form& form = f.h.p().form;
+  form.flag(0, 2) = CellFlags::Attr1;  // Italics on C..C
+  form.flag(0, 3) = CellFlags::Attr1 | CellFlags::Attr4;
+  form.flag(0, 4) = CellFlags::Attr4;
+  form.flag(1, 7) = CellFlags::Attr2;  // still on at the end of the line
+  const std::string on1 = "\x1B\x34", off1 = "\x1B\x35", on4 = "\x08\x1B\x57\x01", off4 = "\x1B\x57\x00"s;
+  const std::string on2 = "\x1B\x53\x00"s, off2 = "\x1B\x54";
+  EXPECT_EQ(f.print(), "\rAB" + on1 + "C" + on4 + "D" + off1 + "E" + off4 + "FGH\r\n" + "\r1234567" + on2 + "8\r\n" + off2);
+}
+
+TEST(PrintRun, LineGraphicsWithAndWithoutDraft) {
+  const std::string graphics = "\xC4\xB3\xDA\xB0 \xDB\xDF\xE0";  // ─ │ ┌ ░ blank █ ▀ α
+  struct Case {
+    char type;
+    bool draft;
+    std::string line;
+  };
+  const Case cases[] = {
+      {'B', false, "\xC4\xB3\xDA\xB0 \xDB\xDF "},  // the characters themselves; α sends its blank
+      {'A', false, "-|-* #^ "},                  // type A's slots hold the draft translation
+      {'B', true, "-|-* #^ "},                   // D: the translation table, never a sequence
+  };
+  for (const Case& k : cases) {
+    PrintFixture f(k.type);
+    f.line(0, graphics);
+    f.options().draft = k.draft;
+    EXPECT_EQ(f.print(), "\r" + k.line + "\r\n\r12345678\r\n") << k.type << k.draft;
+  }
+  // A graphics slot edited to several bytes sends them all.
+  PrintFixture g('B');
+  set_seq(g.config(), 0xC4 - 155, "<->");
+  g.line(0, "\xC4" "BCDEFGH");
+  EXPECT_EQ(g.print(), "\r<->BCDEFGH\r\n\r12345678\r\n");
+}
+
+TEST(PrintRun, ClearOverlayPrintsOnlyUnprotectedCells) {
+  PrintFixture f('A');
+  Form& form = f.h.p().form;
+  f.line(0, "Name:~~~", CellFlags::Protected | CellFlags::Bold);
+  for (int c = 5; c < 8; ++c) form.flag(0, c) = 0;
+  form.cell(0, 6).ch = 'X';
+  f.line(1, "Total:12", CellFlags::Protected | CellFlags::Underline);
+  form.flag(1, 7) = CellFlags::Underline;
+  f.options().clear_overlay = true;
+  // No bold pass (only protected cells are bold); one underline pass for the
+  // unprotected cell; protected cells print as blanks, markers too.
+  EXPECT_EQ(f.print(), "\r      X \r\n\r       _\r       2\r\n");
+  PrintFixture g('A');
+  g.line(0, "Name:~~~", CellFlags::Protected);
+  EXPECT_EQ(g.print(), "\rName:   \r\n\r12345678\r\n");
+}
+
+TEST(PrintRun, GreekCharactersToggleTheirSequencesWithinACopy) {
+  PrintFixture f('A');
+  set_seq(f.config(), SEQ_FIRST_GREEK, "<a");
+  set_seq(f.config(), SEQ_FIRST_GREEK + 1, "a>");
+  set_seq(f.config(), SEQ_FIRST_GREEK + 2 * 14, "<e");  // ε on
+  f.line(0, "A\xE0" "CDEFG\xEE");
+  f.line(1, "\xE0" "2345678");
+  f.h.p().form.flag(0, 1) = CellFlags::Bold;  // a bold marker prints blank in the bold pass
+  f.options().copies = 2;
+  std::string copy = "\r        \rA<aCDEFG<e\r\n\ra>2345678\r\n";
+  EXPECT_EQ(f.print(), copy + copy);  // the second copy starts with all of them off
+}
+
+TEST(PrintRun, CopiesAndPageFilling) {
+  PrintFixture f('A');
+  set_seq(f.config(), SEQ_PRINTER_INIT, "PI");
+  set_seq(f.config(), SEQ_PRINTER_EXIT, "PX");
+  set_seq(f.config(), SEQ_FORM_INIT, "FI");
+  set_seq(f.config(), SEQ_FORM_EXIT, "FX");
+  f.options().copies = 3;
+  f.options().multiple = true;
+  f.options().lines_per_page = 66;
+  std::string fill;
+  for (int i = 0; i < 64; ++i) fill += "\r\n";
+  std::string copy = "FI\rABCDEFGH\r\n\r12345678\r\n" + fill + "FX";
+  EXPECT_EQ(f.print(), "PI" + copy + copy + copy + "PX");
+
+  // A form longer than the page gets no filling at all.
+  PrintFixture g('A');
+  g.h.p().form.settings.lines = 70;
+  g.options().lines_per_page = 66;
+  std::string out = g.print();
+  size_t lines = 0;
+  for (size_t i = 0; i + 1 < out.size(); ++i) lines += out[i] == '\r' && out[i + 1] == '\n';
+  EXPECT_EQ(lines, 70u);
+}
+
+TEST(PrintRun, CountAboveTwentyFourSendsTheTwentyFourBytes) {
+  PrintFixture f('A');
+  Sequence& s = f.config().sequences[SEQ_PRINTER_INIT - 1];
+  s.bytes.fill('x');
+  s.count = 0xFF;
+  EXPECT_EQ(f.print().substr(0, 26), std::string(24, 'x') + "\rA");
+}
+
+TEST(PrintRun, AlignmentDot) {
+  PrintFixture f('A');
+  f.h.keys("Space");
+  f.h.run_until_keys_end([&] { print_alignment_dot(f.h.p()); });
+  EXPECT_EQ(file_text(f.sink), "\x18\r." + std::string(38, ' ') + "\r\x18\r\r\x18");
+}
+
+TEST(PrintRun, TypeHRunsTheFontBatchFileFirst) {
+  PrintFixture f('H');
+  char old[4096];
+  ASSERT_NE(::getcwd(old, sizeof old), nullptr);
+  ASSERT_EQ(::chdir(f.dir.c_str()), 0);
+  { std::ofstream(f.dir + "/Font12.bat") << "printf 'font12' >> \"$QLWN_PRINTER\"\n"; }
+  f.options().font_number = 12;
+  std::string out = f.print();
+  ASSERT_EQ(::chdir(old), 0);
+  EXPECT_EQ(out, "font12\rABCDEFGH\r\n\r12345678\r\n");
+}
+
+TEST(PrintRun, TypesWithoutATextDriverAreNotAvailableYet) {
+  for (char type : {'E', '1', '4'}) {
+    PrintFixture f(type);
+    f.h.keys("Space");
+    f.print();
+    EXPECT_EQ(file_text(f.sink), "") << type;
+    EXPECT_EQ(f.h.platform.bell_count(), 1);
+  }
+  PrintFixture g('2');
+  g.print();  // no key: the notice is still up
+  EXPECT_TRUE(g.h.shows("Printing on printer type 2 is not available yet."));
+}
+
+TEST(PrintRun, KeyDuringPrintAsksToAbandon) {
+  for (bool yes : {true, false}) {
+    PrintFixture f('A');
+    set_seq(f.config(), SEQ_PRINTER_EXIT, "PX");
+    set_seq(f.config(), SEQ_FORM_EXIT, "FX");
+    f.options().lines_per_page = 66;
+    f.h.platform.press('x');
+    f.h.keys(yes ? "y" : "n");
+    bool abandoned = false;
+    f.h.run_until_keys_end([&] { abandoned = print_form(f.h.p()); });
+    EXPECT_EQ(abandoned, yes);
+    std::string out = file_text(f.sink);
+    if (yes)
+      EXPECT_EQ(out, "\rABCDEFGH\r\nFXPX");  // no page filling, but both exits
+    else
+      EXPECT_EQ(out.size(), 2 * 11u + 64 * 2 + 4);
+  }
+}
+
+}  // namespace
+}  // namespace qlwn
