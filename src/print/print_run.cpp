@@ -252,20 +252,29 @@ bool print_form(Program& p) {
   printer_ready(p);
   send_sequence_number(p, SEQ_PRINTER_INIT);
   bool abandoned = false;
+  Ticks last_look = 0;
   for (int copy = 1; copy <= copies && !abandoned; ++copy) {
     o.greek_state.fill(false);
     send_sequence_number(p, SEQ_FORM_INIT);
     win_goto(s, copy_row, copy_col, &win);
     win_printf(s, "Printing copy %d of %d", copy, copies);
     for (int line = 0; line < lines; ++line) {
-      win_goto(s, line_row, line_col, &win);
-      win_printf(s, "%d  ", line + 1);
+      // The progress is drawn and the keyboard looked at on the first line
+      // and then once a clock tick, which keeps a long run fast.
+      Ticks now = clock_ticks(s);
+      bool look = line == 0 || now != last_look;
+      if (look) {
+        last_look = now;
+        win_goto(s, line_row, line_col, &win);
+        win_printf(s, "%d  ", line + 1);
+        s.show();
+      }
       if (o.six_lpi) send_sequence_number(p, SEQ_6_LPI);
       if (o.eight_lpi) send_sequence_number(p, SEQ_8_LPI);
       send_sequence_number(p, o.small_text ? SEQ_17_CPI : SEQ_10_CPI);
       send_sequence_number(p, o.draft ? SEQ_DRAFT_QUALITY : SEQ_HIGH_QUALITY);
       print_text_line(p, line);
-      if (!check_run_failure(p, failures) || (key_available(p) && abandon_dialog(p))) {
+      if (!check_run_failure(p, failures) || (look && key_available(p) && abandon_dialog(p))) {
         abandoned = true;
         break;
       }
@@ -297,7 +306,7 @@ bool print_form(Program& p) {
   win_destroy(s, win);
   restore_screen_context(s, saved);
   if ((failures.ignored || !closed) && !failures.abandoned) report_failed_print(p, detail);
-  return abandoned;
+  return abandoned || failures.abandoned;
 }
 
 void print_alignment_dot(Program& p) {
