@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "print/print_options.h"
 #include "platform/printer_sink.h"
+#include "screen/menus/menu_table.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "shell/run_program.h"
@@ -66,6 +67,9 @@ struct Program {
 
   // Form math: the accumulators, kept for the whole run.
   MathState math;
+
+  // The main and editor menu tables.
+  MenuTables menus;
 };
 
 // Attribute helpers over the active colours.

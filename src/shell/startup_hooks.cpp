@@ -1,6 +1,7 @@
 #include "shell/startup_hooks.h"
 
 #include "forms/form_model.h"
+#include "screen/menus/menu_table.h"
 #include "forms/form_names.h"
 #include "install/configuration_file.h"
 #include "shell/program.h"
@@ -12,6 +13,8 @@ void after_defaults(Program& p) {}
 void load_configuration_silently(Program& p) { load_configuration_file(p, p.config_file_name); }
 
 void before_main_menu(Program& p) {
+  build_main_menu(p.menus.main_menu);
+  build_editor_menu(p.menus.editor_menu);
   form_names_setup(p);
   form_reset(p);
   form_clear_storage(p);
