@@ -55,7 +55,7 @@ TEST(Startup, MemoryLimit) {
   for (long kb : {40L, 41L}) {
     test::HeadlessProgram h;
     h.platform.set_free_memory_kb(kb);
-    h.keys("Esc");
+    h.keys("Esc Enter");  // Quit / Exit-DOS when the program starts
     h.run();
     bool refused = h.platform.console().find("Not enough free system memory!") != std::string::npos;
     EXPECT_EQ(refused, kb == 40) << kb;
