@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 #include "support/headless_program.h"
@@ -13,8 +15,13 @@ namespace {
 
 using test::TmuxSession;
 
-// The keys that end the program from its first screen.
-const char* const QUIT_KEYS = "Escape";
+// Ends the program from the main menu: Esc on the bar opens Exit-DOS, Enter
+// takes it. The two keys go separately so that they do not read as Alt+Enter.
+void quit_from_main_menu(TmuxSession& t) {
+  t.send_keys("Escape");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  t.send_keys("Enter");
+}
 
 std::string read_file(const std::string& path) {
   std::ifstream f(path);
@@ -43,16 +50,14 @@ struct ShellPane {
 
 bool fullscreen(TmuxSession& t) { return t.query("#{alternate_on}") == "1"; }
 
-// Every cell of the screen blank on the main background (black, ANSI 0).
+// The main menu over the background in the main colours (black, ANSI 0).
 bool shows_background(TmuxSession& t) {
   auto rows = t.cells();
   if (rows.size() != 25) return false;
-  for (const auto& row : rows) {
+  for (const auto& row : rows)
     if (row.size() != 80) return false;
-    for (const auto& cell : row)
-      if (cell.text != " " || cell.bg != 0) return false;
-  }
-  return true;
+  const auto& middle = rows[12][40];
+  return middle.text == " " && middle.bg == 0 && t.text().find("Quillon v2.5") != std::string::npos;
 }
 
 #define REQUIRE_TMUX() \
@@ -73,7 +78,7 @@ TEST(Terminal, StartsInMainColoursAndLeavesThePaneAsItWas) {
       << sh.pane.escaped();
   EXPECT_EQ(sh.pane.query("#{cursor_flag}"), "0");  // the cursor is hidden
 
-  sh.pane.send_keys(QUIT_KEYS);
+  quit_from_main_menu(sh.pane);
   ASSERT_TRUE(sh.pane.wait_until([&] { return !fullscreen(sh.pane); }));
   ASSERT_TRUE(sh.pane.wait_until([&] { return std::ifstream(sh.dir + "/after").good() && sh.pane.lines()[3] == "$"; }))
       << sh.pane.text();
@@ -102,7 +107,7 @@ TEST(Terminal, InvalidSwitchIsReportedAndWaitsForAKey) {
   EXPECT_FALSE(t.wait_until([&] { return fullscreen(t); }, 400));
   t.send_keys("Space");
   ASSERT_TRUE(t.wait_until([&] { return fullscreen(t) && shows_background(t); })) << t.escaped();
-  t.send_keys(QUIT_KEYS);
+  quit_from_main_menu(t);
   // It ends by itself, with status 0.
   EXPECT_TRUE(t.wait_for("EXIT=0")) << t.text();
 }
@@ -113,7 +118,7 @@ TEST(Terminal, UnknownSwitchLetterPrintsNothing) {
   TmuxSession t(test::qlwn_binary() + " /x=abc; echo END; sleep 60", dir);
   ASSERT_TRUE(t.started());
   ASSERT_TRUE(t.wait_until([&] { return fullscreen(t) && shows_background(t); })) << t.text();
-  t.send_keys(QUIT_KEYS);
+  quit_from_main_menu(t);
   ASSERT_TRUE(t.wait_for("END")) << t.text();
   EXPECT_EQ(t.lines()[0], "END");  // nothing was printed before it
 }
@@ -140,7 +145,7 @@ TEST(Terminal, SignalsGiveTheTerminalBack) {
       ASSERT_TRUE(sh.pane.wait_until([&] { return fullscreen(sh.pane) && shows_background(sh.pane); }))
           << sh.pane.escaped();
       EXPECT_EQ(read_file(sh.dir + "/stopped"), read_file(sh.dir + "/before"));
-      sh.pane.send_keys(QUIT_KEYS);
+      quit_from_main_menu(sh.pane);
     }
     ASSERT_TRUE(sh.pane.wait_for("FINISHED")) << sig << "\n" << sh.pane.text();
     EXPECT_EQ(read_file(sh.dir + "/after"), read_file(sh.dir + "/before")) << sig;
@@ -156,7 +161,7 @@ TEST(Terminal, TooSmallTerminalShowsANoticeUntilEnlarged) {
   EXPECT_TRUE(t.wait_for("This one is 60x20."));
   t.resize(80, 25);
   ASSERT_TRUE(t.wait_until([&] { return shows_background(t); })) << t.escaped();
-  t.send_keys(QUIT_KEYS);
+  quit_from_main_menu(t);
   ASSERT_TRUE(t.wait_until([&] { return t.query("#{pane_dead}") == "1"; }));
 }
 
