@@ -12,6 +12,8 @@
 #include "forms/encryption.h"
 #include "forms/fill_out.h"
 #include "forms/form_model.h"
+#include "math/formula_management.h"
+#include "print/print_setup.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
@@ -128,7 +130,15 @@ EditorNext dispatch_key(Program& p, int key) {
     case alt('G'): case alt('P'): case alt('K'): case alt('Y'): case alt('L'): case ctrl('B'):
     case ctrl('F'): case ctrl('A'): case ctrl('E'): case ctrl('W'): case ctrl('R'): case alt('W'):
     case alt('F'): case alt('R'): case alt('T'): case ctrl('L'): case alt('N'): case alt('J'):
-    case alt('Q'): case ctrl('P'): case ctrl('U'):
+    case ctrl('P'):
+      print_setup_and_run(p);
+      redraw_all(p);
+      break;
+    case ctrl('U'):
+      math_menu(p);
+      redraw_all(p);
+      break;
+    case alt('Q'):
       // Commands of families that are not built yet.
       error_beep(p);
       break;

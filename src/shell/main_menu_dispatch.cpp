@@ -1,6 +1,8 @@
 // What each main menu command does. Each area adds its calls here as it
 // lands; a code whose part is not there yet beeps.
+#include "install/configuration_file.h"
 #include "install/install_screens.h"
+#include "install/printer_install.h"
 #include "shell/form_flows.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -69,30 +71,31 @@ void main_menu_dispatch(Program& p, int code) {
       break;
 
     case 701:
-      error_beep(p);  // save_configuration(p) (configuration file)
+      save_configuration(p);
       rebuild_main_menu(p);
       break;
     case 702:
       install_colors(p);
-      error_beep(p);  // save_configuration(p) (configuration file)
+      save_configuration(p);
       rebuild_main_menu(p);
       break;
     case 703:
-      error_beep(p);  // install_printer_menu(p), then save_configuration(p)
+      install_printer_menu(p);
+      save_configuration(p);
       rebuild_main_menu(p);
       break;
     case 704:
       install_sort_options(p);
-      error_beep(p);  // save_configuration(p) (configuration file)
+      save_configuration(p);
       rebuild_main_menu(p);
       break;
     case 705:
       install_misc_options(p);
-      error_beep(p);  // save_configuration(p) (configuration file)
+      save_configuration(p);
       rebuild_main_menu(p);
       break;
     case 706:
-      error_beep(p);  // load_configuration(p, 1) (configuration file)
+      load_configuration(p, true);
       rebuild_main_menu(p);
       break;
 
