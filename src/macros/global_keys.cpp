@@ -1,5 +1,6 @@
 #include "macros/global_keys.h"
 
+#include "manual/manual.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -7,7 +8,6 @@ namespace qlwn {
 
 void run_command_interpreter(Program& p) { dos_shell(p); }
 
-// The manual arrives with its own module; until then F1 only beeps.
-void show_help_for_context(Program& p) { error_beep(p); }
+void show_help_for_context(Program& p) { manual_show_context(p); }
 
 }  // namespace qlwn

@@ -332,6 +332,20 @@ void win_buf_putc(WindowRecord& w, int attr, uint8_t ch) {
       [&] { shift_cells(w.interior, w.rows(), w.cols(), 0, Cell{' ', static_cast<uint8_t>(attr)}); });
 }
 
+void win_buf_put_glyph(WindowRecord& w, int attr, uint8_t ch) {
+  if (w.interior.empty()) return;
+  w.interior[w.cur_row * w.cols() + w.cur_col] = Cell{ch, static_cast<uint8_t>(attr)};
+  if (w.cur_col < w.cols() - 1) {
+    ++w.cur_col;
+    return;
+  }
+  w.cur_col = 0;
+  if (++w.cur_row > w.rows() - 1) {
+    shift_cells(w.interior, w.rows(), w.cols(), 0, Cell{' ', static_cast<uint8_t>(attr)});
+    w.cur_row = w.rows() - 1;
+  }
+}
+
 void win_buf_puts(WindowRecord& w, const std::string& text) {
   for (char c : text) win_buf_putc(w, w.text_attr, static_cast<uint8_t>(c));
 }

@@ -75,6 +75,9 @@ void win_buf_putc(WindowRecord& w, int attr, uint8_t ch);
 void win_buf_printf_attr(WindowRecord& w, int attr, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 void win_buf_printf(WindowRecord& w, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void win_buf_puts(WindowRecord& w, const std::string& text);
+// Stores any byte as its code page 437 glyph (no control meaning), advancing
+// like an ordinary character: for text read from files.
+void win_buf_put_glyph(WindowRecord& w, int attr, uint8_t ch);
 int win_scroll(Screen& s, int direction);
 int win_clear(Screen& s);
 int win_refresh(Screen& s);

@@ -10,6 +10,7 @@
 #include "directory/directory_state.h"
 #include "install/configuration.h"
 #include "macros/macro_state.h"
+#include "manual/manual.h"
 #include "math/math_state.h"
 #include "platform/platform.h"
 #include "print/print_options.h"
@@ -70,6 +71,8 @@ struct Program {
 
   // The main and editor menu tables.
   MenuTables menus;
+
+  ManualState manual;  // the on-line manual's index and viewer state
 };
 
 // Attribute helpers over the active colours.

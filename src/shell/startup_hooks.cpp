@@ -4,6 +4,7 @@
 #include "screen/menus/menu_table.h"
 #include "forms/form_names.h"
 #include "install/configuration_file.h"
+#include "manual/manual.h"
 #include "shell/program.h"
 
 namespace qlwn::startup_hooks {
@@ -18,6 +19,7 @@ void before_main_menu(Program& p) {
   form_names_setup(p);
   form_reset(p);
   form_clear_storage(p);
+  manual_load_index(p);
 }
 
 }  // namespace qlwn::startup_hooks
