@@ -229,7 +229,7 @@ void read_location_list(const fs::path& file, std::map<int, std::string>& wanted
 
 // Every number inside HelpList{...} in the program's sources.
 void scan_sources(const fs::path& dir, std::map<int, std::string>& wanted, Errors& errors) {
-  static const std::regex list(R"(HelpList\s*\{([^}]*)\})");
+  static const std::regex list(R"(HelpList\{([0-9,\s]*)\})");
   static const std::regex number(R"(\b(\d+)\b)");
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
