@@ -99,7 +99,7 @@ TEST_F(Viewer, PageKeys) {
     if (c.page == 0) {
       EXPECT_TRUE(closed) << c.keys;
       EXPECT_FALSE(hp.shows("Help/Manual")) << c.keys;
-      EXPECT_FALSE(hp.p().manual.help_busy) << c.keys;
+      EXPECT_FALSE(hp.p().macros.help_busy) << c.keys;
       continue;
     }
     ASSERT_FALSE(closed) << c.keys;
@@ -290,7 +290,7 @@ TEST_F(BuiltManual, F1InsideADialogShowsItsPagesAndEscReturnsToIt) {
   ASSERT_FALSE(h->run_until_keys_end([&] { show_out_of_memory(h->p()); }));  // the box waits again
   EXPECT_FALSE(h->shows("Help/Manual"));
   EXPECT_TRUE(h->shows("Could not allocate enough memory"));
-  EXPECT_FALSE(h->p().manual.help_busy);
+  EXPECT_FALSE(h->p().macros.help_busy);
 }
 
 TEST_F(BuiltManual, ManualMenuItemsShowTheirChapters) {
