@@ -3,6 +3,7 @@
 #include "install/configuration_file.h"
 #include "install/install_screens.h"
 #include "install/printer_install.h"
+#include "manual/manual.h"
 #include "shell/form_flows.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -13,9 +14,7 @@ namespace qlwn {
 namespace {
 
 // The manual at the current help context.
-void show_manual(Program& p) {
-  error_beep(p);  // manual_show_context(p) (on-line manual)
-}
+void show_manual(Program& p) { manual_show_context(p); }
 
 void manual_at(Program& p, const HelpList& help) {
   set_help_context(p.screen, help);
