@@ -29,9 +29,9 @@ TEST(MainMenu, StartsOnManualAndQuitsWithEscEnter) {
 
 TEST(MainMenu, ReopensOnTheLastCommand) {
   test::HeadlessProgram h;
-  h.keys("Down Enter");  // Manual / Qk Start: the manual is not there yet, so it beeps
+  h.keys("Down Enter Esc");  // Manual / Qk Start, then Esc closes the manual
   EXPECT_FALSE(h.run());
-  EXPECT_EQ(h.platform.bell_count(), 1);
+  EXPECT_EQ(h.platform.bell_count(), 0);
   EXPECT_EQ(h.row(3, 5, 8), "Qk Start");
   EXPECT_EQ(h.attr(3, 5), colour_attr(h.p(), COLOR_SECOND_BG, COLOR_MAIN_TEXT));
   EXPECT_EQ(h.screen().context.help_locations[0], 20);  // the menu's own help again
