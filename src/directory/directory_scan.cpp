@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fnmatch.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,8 +17,9 @@ namespace {
 std::string mm_dd_yy(time_t when) {
   struct tm t {};
   localtime_r(&when, &t);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday, t.tm_year % 100);
+  char text[32];
+  // Years before 1900 would give a negative remainder.
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday, (t.tm_year % 100 + 100) % 100);
   return text;
 }
 
@@ -30,6 +32,10 @@ int directory_scan(Program& p, const std::string& pattern) {
   size_t slash = pattern.find_last_of('/');
   std::string dir = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
   std::string glob = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  // The list remembers where it is and which kind it shows, for the paths
+  // of its entries and for reading them.
+  d.directory = dir.size() > 1 ? dir.substr(0, dir.size() - 1) : dir;
+  d.completed = glob.size() >= 4 && strcasecmp(glob.c_str() + glob.size() - 4, ".FOF") == 0;
   DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
   if (!handle) return 0;
   while (dirent* de = ::readdir(handle)) {

@@ -8,7 +8,7 @@
 #include "forms/encryption.h"
 #include "forms/form_model.h"
 #include "macros/key_reader.h"
-#include "editor/auto_recalc.h"
+#include "math/formula_management.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 
@@ -37,7 +37,7 @@ void start(Program& p, ScreenContext& saved) {
   if (f.settings.encrypted)
     warn_encrypted(p);
   else
-    auto_recalc(p);
+    math_auto_recalc(p);
 
   editor_fit_view(p);
   EditorView& v = f.view;

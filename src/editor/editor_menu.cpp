@@ -3,14 +3,8 @@
 #include "editor/editor.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
-#if __has_include("screen/menus/menu_run.h")
 #include "screen/menus/menu_run.h"
-#define QLWN_HAVE_MENUS 1
-#endif
-#if __has_include("manual/manual.h")
 #include "manual/manual.h"
-#define QLWN_HAVE_MANUAL 1
-#endif
 
 namespace qlwn {
 
@@ -69,23 +63,14 @@ int editor_menu_key(int code) {
 }
 
 int editor_menu(Program& p, int start_code) {
-#ifdef QLWN_HAVE_MENUS
   int code = menu_run(p, start_code, p.menus.editor_menu);
-#else
-  error_beep(p);
-  int code = 0;
-#endif
   if (code >= 100) p.editor.last_menu_code = code;
   int key = editor_menu_key(code);
   if (key == 0) {
     ScreenContext saved;
     save_screen_context(p.screen, saved);
     set_help_context(p.screen, manual_help(code % 100));
-#ifdef QLWN_HAVE_MANUAL
     manual_show_context(p);
-#else
-    error_beep(p);
-#endif
     restore_screen_context(p.screen, saved);
     return F10;
   }

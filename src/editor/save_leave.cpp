@@ -1,16 +1,10 @@
 #include "editor/save_leave.h"
 
 #include "editor/editor_screen.h"
-#if __has_include("forms/form_file.h")
 #include "forms/form_file.h"
-#define QLWN_HAVE_FORM_FILE 1
-#endif
 #include "forms/form_model.h"
-#if __has_include("forms/form_dialogs.h")
 #include "forms/form_dialogs.h"
-#define QLWN_HAVE_NAMING 1
-#endif
-#include "editor/auto_recalc.h"
+#include "math/formula_management.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
 
@@ -18,7 +12,6 @@ namespace qlwn {
 
 bool editor_save_form(Program& p) {
   bool written = false;
-#if defined(QLWN_HAVE_NAMING) && defined(QLWN_HAVE_FORM_FILE)
   FormSettings& s = p.form.settings;
   p.abandon = false;
   if (s.type == FORM_COMPLETED)
@@ -26,12 +19,9 @@ bool editor_save_form(Program& p) {
   else
     dialog_save_master(p);
   if (!p.abandon) {
-    auto_recalc(p);
+    math_auto_recalc(p);
     written = form_write(p, s.file_name) == 0;
   }
-#else
-  error_beep(p);
-#endif
   editor_draw_title(p);
   editor_force_redraw(p);
   return written;

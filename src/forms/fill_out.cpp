@@ -6,16 +6,10 @@
 #include "editor/date_time_formats.h"
 #include "editor/editor.h"
 #include "editor/editor_screen.h"
-#if __has_include("forms/form_file.h")
 #include "forms/form_file.h"
-#define QLWN_HAVE_FORM_FILE 1
-#endif
 #include "forms/form_model.h"
-#if __has_include("forms/form_dialogs.h")
 #include "forms/form_dialogs.h"
-#define QLWN_HAVE_NAMING 1
-#endif
-#include "editor/auto_recalc.h"
+#include "math/formula_management.h"
 #include "platform/file_io.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
@@ -83,16 +77,11 @@ std::string join_path(const std::string& directory, const std::string& name) {
 // The save dialog of a completed form, then the write; false when abandoned
 // or not written.
 bool save_completed_form(Program& p) {
-#if defined(QLWN_HAVE_NAMING) && defined(QLWN_HAVE_FORM_FILE)
   p.abandon = false;
   dialog_save_completed(p);
   if (p.abandon) return false;
-  auto_recalc(p);
+  math_auto_recalc(p);
   return form_write(p, p.form.settings.file_name) == 0;
-#else
-  error_beep(p);
-  return false;
-#endif
 }
 
 }  // namespace

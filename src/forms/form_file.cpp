@@ -76,9 +76,12 @@ int form_read(Program& p, const std::string& path) {
 
   form_recolour_rect(p, form.settings.lines, form.settings.columns);
 
-  if (result != FORM_READ_OK)
+  if (result != FORM_READ_OK) {
+    // What was read stays for the editor, but it is no longer the file on
+    // disk: saving must ask before it overwrites the original.
+    form.settings.loaded_name.clear();
     show_read_failure(p, result);
-  else if (form.settings.auto_number.present)
+  } else if (form.settings.auto_number.present)
     place_auto_number(form);
   win_hide(p.screen, w);
   win_destroy(p.screen, w);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "install/configuration_file.h"
+#include "manual/manual.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/message_box.h"
@@ -48,6 +49,7 @@ void load_configuration(Program& p, bool ask) {
                 {"Bad Read", "", "3", "Disk error or bad configuration file/path!  Couldn't read:",
                  p.config_file_name, "Correct the problem and try to read again!"});
   }
+  manual_load_index(p);
 }
 
 void save_configuration(Program& p) {
@@ -66,6 +68,7 @@ void save_configuration(Program& p) {
   }
   activate_install_configuration(p);
   scr_clear(p.screen);
+  manual_load_index(p);
 }
 
 }  // namespace qlwn

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "forms/form_names.h"
 #include "platform/file_io.h"
 #include "print/printer_types.h"
 #include "shell/program.h"
@@ -124,10 +125,7 @@ void activate_install_configuration(Program& p) {
   p.config = p.install_config;
   // The directories, sort order and form names in use follow the new
   // configuration.
-  p.form.names.master_directory = p.config.frm_directory;
-  p.form.names.completed_directory = p.config.fof_directory;
-  p.form.names.master_name = FormNames{}.master_name;
-  p.form.names.completed_name = FormNames{}.completed_name;
+  form_names_setup(p);
   p.directory.sort_field = p.config.sort_field;
   p.directory.sort_direction = p.config.sort_direction;
   p.screen.clear_attr = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_MAIN_TEXT));

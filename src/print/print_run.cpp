@@ -8,6 +8,7 @@
 
 #include "forms/form_model.h"
 #include "macros/key_reader.h"
+#include "math/formula_management.h"
 #include "platform/child_process.h"
 #include "platform/key_codes.h"
 #include "print/printer_types.h"
@@ -211,6 +212,7 @@ void print_text_line(Program& p, int line) {
 }
 
 bool print_form(Program& p) {
+  math_auto_recalc(p);
   char type = p.config.printer_type;
   if (!is_text_printer_type(type)) {
     error_beep(p);

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "forms/encryption.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
+#include "forms/form_reports.h"
 #include "macros/key_reader.h"
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
@@ -276,30 +278,22 @@ bool print_setup_menu(Program& p) {
 
 bool print_setup_and_run(Program& p) {
   if (!print_setup_menu(p)) return false;
-  if (p.form.settings.encrypted) {
-    // The cells of an encrypted form are scrambled; they are printed only
-    // after the form has been decrypted.
-    error_beep(p);
-    message_box(p, 'A', MSG_CENTRED, 1, HelpList{320},
-                {"Encrypted Form", "", "2", "This form is encrypted.",
-                 "Decrypt it before printing it."});
-    return false;
-  }
+  // The cells of an encrypted form are scrambled: it is printed only once
+  // the decryption dialog has restored them.
+  if (p.form.settings.encrypted && toggle_encryption(p) != 1) return false;
+  if (p.form.settings.encrypted) return false;
   if (!check_printer_ready(p)) return false;
   return print_form(p);
 }
 
 void print_named_form(Program& p, const std::string& path) {
   if (!regular_file_exists(path)) {
-    error_beep(p);
-    message_box(p, 'A', MSG_CENTRED, 1, HelpList{},
-                {"Error With Form Name", "", "3", "Couldn't find:", path,
-                 "Please check the above form name and try again if it is in error."});
+    report_name_not_found(p, path);
     return;
   }
   form_clear_storage(p);
   p.form.settings.file_name = path;
-  if (form_read(p, path) != 0) return;
+  if (form_read(p, path) != FORM_READ_OK) return;
   print_setup_and_run(p);
 }
 

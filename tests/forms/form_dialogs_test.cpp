@@ -65,8 +65,12 @@ TEST_F(FormDialogTest, OpenDialogsBuildThePathOrRefuseTheName) {
     h2.keys(c.keys);
     ASSERT_TRUE(h2.run_until_keys_end([&] { c.dialog(q); })) << c.what;
     EXPECT_EQ(q.abandon, c.abandoned) << c.what;
-    if (!c.abandoned && !c.file_name.empty()) EXPECT_EQ(q.form.settings.file_name, dir + c.file_name) << c.what;
-    if (c.abandoned) EXPECT_EQ(q.form.settings.file_name, "UNCHANGED") << c.what;
+    if (!c.abandoned && !c.file_name.empty()) {
+      EXPECT_EQ(q.form.settings.file_name, dir + c.file_name) << c.what;
+    }
+    if (c.abandoned) {
+      EXPECT_EQ(q.form.settings.file_name, "UNCHANGED") << c.what;
+    }
     if (!c.message.empty()) {
       // Run again without the last key to read the message.
       test::HeadlessProgram h3;

@@ -101,7 +101,8 @@ TEST_F(FormFileTest, ReadFailuresShowTheirBoxes) {
     h2.keys("Space");
     h2.run_until_keys_end([&] { result = form_read(q, c.path); });
     EXPECT_EQ(result, c.result) << c.path;
-    EXPECT_EQ(q.form.settings.loaded_name, c.path);
+    // A form that failed to read is not the file on disk: saving must ask.
+    EXPECT_EQ(q.form.settings.loaded_name, "") << c.path;
   }
 }
 

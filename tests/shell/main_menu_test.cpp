@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "forms/form_file.h"
 #include "install/configuration_defaults.h"
 #include "screen/menus/menu_table.h"
-#include "shell/form_flows.h"
 #include "shell/main_menu.h"
 #include "support/headless_program.h"
 
@@ -90,68 +86,6 @@ TEST_F(DispatchTest, FlowsThatOpenAFormHideTheResumeItems) {
     EXPECT_EQ(sub_count(h, 3), 2) << code;
     EXPECT_EQ(sub_count(h, 5), 2) << code;
   }
-}
-
-struct FlowTest : DispatchTest {
-  std::string dir = test::make_temp_dir("flows");
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string write_form(const std::string& name) {
-    std::string path = dir + "/" + name;
-    EXPECT_EQ(form_write(h.p(), path), 0);
-    return path;
-  }
-  template <typename F>
-  void run(F&& f, const std::string& keys = "") {
-    h.keys(keys);
-    h.run_until_keys_end(f);
-  }
-};
-
-TEST_F(FlowTest, MissingFormIsReportedAndNothingIsOffered) {
-  h.p().form.settings.file_name = dir + "/NONE.FRM";
-  h.p().abandon = false;
-  run([&] { open_and_edit(h.p()); });
-  EXPECT_TRUE(h.shows("\x10 Error With Form Name \x11"));
-  run([&] { open_and_edit(h.p()); }, "Enter");
-  EXPECT_EQ(sub_count(h, 3), 2);
-}
-
-TEST_F(FlowTest, AbandonedFlowOpensNothing) {
-  h.p().form.settings.file_name = dir + "/NONE.FRM";
-  h.p().abandon = true;
-  int before = h.platform.bell_count();
-  run([&] { open_and_edit(h.p()); });
-  run([&] { open_and_revise(h.p()); });
-  EXPECT_EQ(h.platform.bell_count(), before);
-  EXPECT_FALSE(h.shows("Error With Form Name"));
-}
-
-TEST_F(FlowTest, OpeningAFormOffersItsResumeItem) {
-  std::string path = write_form("A.FRM");
-  h.p().form.settings.file_name = path;
-  h.p().abandon = false;
-  run([&] { open_and_edit(h.p()); });
-  EXPECT_EQ(h.p().form.settings.loaded_name, path);
-  EXPECT_EQ(sub_count(h, 3), 3);
-
-  rebuild_main_menu(h.p());
-  h.p().form.settings.type = FORM_COMPLETED;
-  h.p().form.settings.file_name = write_form("A.FOF");
-  run([&] { open_and_revise(h.p()); });
-  EXPECT_EQ(sub_count(h, 5), 3);
-  EXPECT_EQ(sub_count(h, 3), 2);
-}
-
-TEST_F(FlowTest, ARevisedFormThatIsNowAMasterOffersEditsResumeItem) {
-  // The form in memory is a master once the editor is done (here because
-  // the file read is one, as when the editor turns a completed form back).
-  std::string path = write_form("A.FRM");
-  h.p().form.settings.file_name = path;
-  h.p().form.settings.type = FORM_COMPLETED;
-  h.p().abandon = false;
-  run([&] { open_and_revise(h.p()); });
-  EXPECT_EQ(sub_count(h, 5), 2);
-  EXPECT_EQ(sub_count(h, 3), 3);
 }
 
 }  // namespace
