@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "forms/form_model.h"
 #include "macros/key_reader.h"
@@ -26,6 +27,7 @@ constexpr uint8_t CANCEL_LINE = 0x18;
 
 // The user attribute bits in the order of their sequences (User1 .. User4).
 constexpr uint8_t USER_BITS[4] = {CellFlags::Attr1, CellFlags::Attr2, CellFlags::Attr3, CellFlags::Attr4};
+constexpr uint8_t USER_MASK = CellFlags::Attr1 | CellFlags::Attr2 | CellFlags::Attr3 | CellFlags::Attr4;
 
 int port_of(const Program& p) { return p.config.printer_port <= 3 ? p.config.printer_port : 0; }
 
@@ -135,6 +137,24 @@ bool check_printer_ready(Program& p) {
   }
 }
 
+namespace {
+
+// One form line's bytes, gathered so that the sink gets them in one write.
+struct LineBytes {
+  const Program& p;
+  std::vector<uint8_t> bytes;
+
+  void put(uint8_t b) { bytes.push_back(b); }
+  void sequence(int number) {
+    if (number < 1 || number > SEQUENCE_COUNT) return;
+    const Sequence& s = p.config.sequences[number - 1];
+    int n = s.count <= SEQUENCE_BYTES ? s.count : SEQUENCE_BYTES;
+    bytes.insert(bytes.end(), s.bytes.begin(), s.bytes.begin() + n);
+  }
+};
+
+}  // namespace
+
 void print_text_line(Program& p, int line) {
   const Form& f = p.form;
   const PrintOptions& o = p.print_options;
@@ -144,6 +164,8 @@ void print_text_line(Program& p, int line) {
   const uint8_t* flags = &f.flags[cell_index(line, 0)];
   bool clear = o.clear_overlay;
   auto shown = [&](int c) { return !(clear && (flags[c] & CellFlags::Protected)); };
+  LineBytes out{p, {}};
+  out.bytes.reserve(static_cast<size_t>(columns) * 4 + 16);
 
   bool bold = false, under = false;
   for (int c = 0; c < columns; ++c) {
@@ -152,63 +174,67 @@ void print_text_line(Program& p, int line) {
     if (flags[c] & CellFlags::Underline) under = true;
   }
   if (bold) {
-    put(p, CR);
+    out.put(CR);
     for (int c = 0; c < columns; ++c) {
       uint8_t ch = cells[c].ch;
       bool blank = !(flags[c] & CellFlags::Bold) || !shown(c) || (ch >= FIRST_GREEK_CHAR && ch <= LAST_GREEK_CHAR) ||
                    ch == CHAR_FIELD_MARKER;
-      put(p, blank ? ' ' : ch);
+      out.put(blank ? ' ' : ch);
     }
   }
   if (under) {
-    put(p, CR);
-    for (int c = 0; c < columns; ++c) put(p, (flags[c] & CellFlags::Underline) && shown(c) ? '_' : ' ');
+    out.put(CR);
+    for (int c = 0; c < columns; ++c) out.put((flags[c] & CellFlags::Underline) && shown(c) ? '_' : ' ');
   }
   if (bold && under) {
-    put(p, CR);
+    out.put(CR);
     constexpr uint8_t both = CellFlags::Bold | CellFlags::Underline;
-    for (int c = 0; c < columns; ++c) put(p, (flags[c] & both) == both && shown(c) ? '_' : ' ');
+    for (int c = 0; c < columns; ++c) out.put((flags[c] & both) == both && shown(c) ? '_' : ' ');
   }
 
-  put(p, CR);
-  bool on[4] = {false, false, false, false};
+  out.put(CR);
+  // The user attributes switched on, as their flag bits.
+  uint8_t on = 0;
   const auto& draft = draft_table();
   for (int c = 0; c < columns; ++c) {
-    uint8_t fl = flags[c];
-    for (int k = 0; k < 4; ++k)
-      if (on[k] && !(fl & USER_BITS[k])) {
-        send_sequence_number(p, SEQ_USER1_ON + 2 * k + 1);
-        on[k] = false;
-      }
-    if (!shown(c)) {
-      put(p, ' ');
+    uint8_t user = flags[c] & USER_MASK;
+    bool visible = shown(c);
+    // Attributes that end here are switched off first, then the ones that
+    // start here (on a shown cell) switched on, each in User1..User4 order.
+    uint8_t ending = on & ~user;
+    uint8_t starting = visible ? user & ~on : 0;
+    if (ending | starting) {
+      for (int k = 0; k < 4; ++k)
+        if (ending & USER_BITS[k]) out.sequence(SEQ_USER1_ON + 2 * k + 1);
+      for (int k = 0; k < 4; ++k)
+        if (starting & USER_BITS[k]) out.sequence(SEQ_USER1_ON + 2 * k);
+      on = static_cast<uint8_t>((on & ~ending) | starting);
+    }
+    if (!visible) {
+      out.put(' ');
       continue;
     }
-    for (int k = 0; k < 4; ++k)
-      if (!on[k] && (fl & USER_BITS[k])) {
-        send_sequence_number(p, SEQ_USER1_ON + 2 * k);
-        on[k] = true;
-      }
     uint8_t ch = cells[c].ch;
     if (ch == CHAR_FIELD_MARKER) {
-      put(p, ' ');
+      out.put(' ');
     } else if (o.draft) {
-      put(p, draft[ch]);
+      out.put(draft[ch]);
     } else if (ch >= FIRST_GRAPHIC_CHAR && ch <= LAST_GRAPHIC_CHAR) {
-      send_sequence_number(p, ch - 155);
+      out.sequence(ch - 155);
     } else if (ch >= FIRST_GREEK_CHAR && ch <= LAST_GREEK_CHAR) {
       int k = ch - FIRST_GREEK_CHAR;
       bool& state = p.print_options.greek_state[k];
       state = !state;
-      send_sequence_number(p, SEQ_FIRST_GREEK + 2 * k + (state ? 0 : 1));
+      out.sequence(SEQ_FIRST_GREEK + 2 * k + (state ? 0 : 1));
     } else {
-      put(p, ch);
+      out.put(ch);
     }
   }
-  put(p, CR);
-  put(p, LF);
+  out.put(CR);
+  out.put(LF);
   for (int k = 0; k < 4; ++k)
-    if (on[k]) send_sequence_number(p, SEQ_USER1_ON + 2 * k + 1);
+    if (on & USER_BITS[k]) out.sequence(SEQ_USER1_ON + 2 * k + 1);
+  prn_write(p.printer, port_of(p), out.bytes.data(), out.bytes.size());
 }
 
 bool print_form(Program& p) {

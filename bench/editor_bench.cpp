@@ -1,0 +1,111 @@
+// Times typing through the editor on the headless platform: 100,000
+// characters into a 132 x 248 master form, and counts the bytes the terminal
+// writer would send per typed character. Goals: under 10 microseconds per
+// key; per typed character no more than the changed cell, the status line's
+// column number and the cursor's move need.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "editor/editor.h"
+#include "forms/form_model.h"
+#include "install/configuration_defaults.h"
+#include "platform/ansi_writer.h"
+#include "platform/headless_platform.h"
+#include "platform/key_codes.h"
+#include "screen/menus/menu_table.h"
+#include "shell/program.h"
+
+using namespace qlwn;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The headless platform that also runs every frame through the terminal
+// writer and counts its bytes.
+class CountingPlatform : public HeadlessPlatform {
+ public:
+  void present(const ScreenImage& image) override {
+    bytes += writer_.frame(image).size();
+    HeadlessPlatform::present(image);
+  }
+  size_t bytes = 0;
+
+ private:
+  AnsiWriter writer_;
+};
+
+template <typename P>
+std::unique_ptr<Program> editor_program(P& platform) {
+  auto program = std::make_unique<Program>(platform);
+  Program& p = *program;
+  set_default_configuration(p);
+  build_editor_menu(p.menus.editor_menu);
+  form_reset(p);
+  form_clear_storage(p);
+  p.form.settings.type = FORM_MASTER;
+  p.form.settings.lines = FORM_MAX_LINES;
+  p.form.settings.columns = FORM_MAX_COLUMNS;
+  return program;
+}
+
+// Typed text: letters, a blank now and then, and Enter at the end of every
+// 200 characters so that typing walks down the form.
+void queue_typing(HeadlessPlatform& platform, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (i % 200 == 199)
+      platform.push_key('\r');
+    else
+      platform.push_key(i % 7 == 6 ? ' ' : 'a' + i % 26);
+  }
+}
+
+void run_until_script_ends(Program& p) {
+  try {
+    editor_run(p);
+  } catch (const ScriptExhausted&) {
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int keys = argc > 1 ? std::atoi(argv[1]) : 100000;
+
+  HeadlessPlatform platform;
+  auto timed = editor_program(platform);
+  queue_typing(platform, keys);
+  auto start = Clock::now();
+  run_until_script_ends(*timed);
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  double us_per_key = seconds * 1e6 / keys;
+  std::printf("editor: %d keys into 132 x 248 in %.3f s = %.2f us per key (goal: under 10)\n", keys, seconds,
+              us_per_key);
+
+  // Bytes to the terminal per typed character, once the first frame is out.
+  CountingPlatform counting;
+  auto counted = editor_program(counting);
+  counting.push_key('x');
+  run_until_script_ends(*counted);
+  size_t first_frames = counting.bytes;
+  // Lines of 70 characters, which stay inside the window (no scrolling),
+  // each followed by Home and Down.
+  const int lines = 20, per_line = 70, typed = lines * per_line;
+  counting.push_key(keys::HOME);
+  run_until_script_ends(*counted);
+  size_t before = counting.bytes;
+  for (int line = 0; line < lines; ++line) {
+    for (int i = 0; i < per_line; ++i) counting.push_key('a' + i % 26);
+    counting.push_key(keys::HOME);
+    counting.push_key(keys::DOWN);
+  }
+  run_until_script_ends(*counted);
+  double per_char = static_cast<double>(counting.bytes - before) / typed;
+  // One glyph, the column number (3 digits), two cursor moves of about 8
+  // bytes each and a colour change now and then.
+  const double bound = 1 + (3 + 8) + 8 + 8;
+  std::printf("terminal: first frames %zu bytes; %.1f bytes per typed character (bound about %.0f)\n", first_frames,
+              per_char, bound);
+  return us_per_key < 10.0 && per_char <= bound ? 0 : 1;
+}
