@@ -5,6 +5,7 @@
 
 #include "forms/form_model.h"
 #include "platform/key_codes.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -38,9 +39,7 @@ bool resize_form(Program& p) {
   save_screen_context(s, saved);
   set_help_context(s, HelpList{117});
   WindowRecord w;
-  win_create(s, w, 6, 1, 17, 78, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(s, w, framed_title("Size Form"), 2);
+  dialog_window_create(p, w, 6, 1, 17, 78, "Size Form");
   win_open(s, w);
   win_puts(s, " Forms come in all sizes.  The most common sizes are 64 lines by 80 columns");
   win_puts(s, "\n for normal print size and 84 lines by 130 columns for 8 lines per inch,");

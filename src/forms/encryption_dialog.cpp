@@ -4,6 +4,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
@@ -19,9 +20,7 @@ int toggle_encryption(Program& p) {
   set_help_context(s, HelpList{190});
 
   WindowRecord w;
-  win_create(s, w, 7, 19, 16, 60, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(s, w, framed_title("Encrypt/Decrypt Form"), 2);
+  dialog_window_create(p, w, 7, 19, 16, 60, "Encrypt/Decrypt Form");
   win_open(s, w);
   if (settings.encrypted) {
     win_puts(s, " The form is currently encrypted.  To");

@@ -11,6 +11,7 @@
 #include "forms/form_dialogs.h"
 #include "math/formula_management.h"
 #include "platform/file_io.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -107,9 +108,7 @@ void form_fill_out(Program& p) {
   settings.loaded_name.clear();
 
   WindowRecord w;
-  win_create(s, w, 10, 20, 13, 60, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(s, w, framed_title("Fill Out a Form"), 2);
+  dialog_window_create(p, w, 10, 20, 13, 60, "Fill Out a Form");
   win_open(s, w);
   win_puts(s, " Converting a copy of the master form to a");
   win_puts(s, "\n completed form.  Please wait ...");

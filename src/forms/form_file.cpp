@@ -4,6 +4,7 @@
 
 #include "macros/key_reader.h"
 #include "platform/file_io.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -13,9 +14,7 @@ namespace qlwn {
 namespace {
 
 void open_progress_window(Program& p, WindowRecord& w, int top, int bottom, const char* title) {
-  win_create(p.screen, w, top, 1, bottom, 78, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(p.screen, w, framed_title(title), 2);
+  dialog_window_create(p, w, top, 1, bottom, 78, title);
   win_open(p.screen, w);
 }
 

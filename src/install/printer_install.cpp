@@ -6,6 +6,7 @@
 #include "platform/key_codes.h"
 #include "print/printer_types.h"
 #include "print/sequence_screens.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -83,9 +84,7 @@ void change_names(Program& p) {
   save_screen_context(s, saved);
   set_help_context(s, HelpList{370});
   WindowRecord w;
-  win_create(s, w, 7, 26, 17, 54, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(s, w, framed_title("Change Names"), 2);
+  dialog_window_create(p, w, 7, 26, 17, 54, "Change Names");
   win_open(s, w);
   win_puts(s, "\n  P Modify Printer name");
   for (int i = 1; i <= 4; ++i) win_printf(s, "\n  %d Modify User %d name", i, i);

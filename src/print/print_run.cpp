@@ -13,6 +13,7 @@
 #include "platform/child_process.h"
 #include "platform/key_codes.h"
 #include "print/printer_types.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -256,9 +257,7 @@ bool print_form(Program& p) {
   ScreenContext saved;
   save_screen_context(s, saved);
   WindowRecord win;
-  win_create(s, win, 8, 10, 15, 70, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(s, win, framed_title("Printing Form"), 2);
+  dialog_window_create(p, win, 8, 10, 15, 70, "Printing Form");
   win_open(s, win);
   std::string letters(fs.print_defaults.letters.data(),
                       strnlen(fs.print_defaults.letters.data(), PrintDefaults::LETTER_COUNT));
@@ -342,9 +341,7 @@ void print_alignment_dot(Program& p) {
   ScreenContext saved;
   save_screen_context(s, saved);
   WindowRecord win;
-  win_create(s, win, 7, 14, 17, 65, FRAME_DOUBLE, colour_attr(p, COLOR_SECOND_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(s, win, framed_title("Print Alignment Dot"), 2);
+  dialog_window_create(p, win, 7, 14, 17, 65, "Print Alignment Dot");
   win_open(s, win);
   win_puts(s, " Printing an alignment dot for form alignment.");
   win_puts(s, "\n This may not work with some printers, it relies");
