@@ -7,20 +7,13 @@
 
 namespace qlwn {
 
-void macro_window_create(Program& p, WindowRecord& w, int top, int left, int bottom, int right,
-                         const std::string& title) {
-  dialog_window_create(p, w, top, left, bottom, right, title, 1);
-}
-
 void macro_notice_open(Program& p, WindowRecord& w, const std::string& title, const std::string& text) {
   int width = std::max<int>(text.size(), framed_title(title).size()) + 3;
   int left = (SCREEN_COLS - width) / 2;
-  macro_window_create(p, w, 11, left, 13, left + width, title);
+  dialog_window_create(p, w, 11, left, 13, left + width, title);
   win_buf_puts(w, text);
   win_open(p.screen, w);
 }
-
-void macro_window_close(Program& p, WindowRecord& w) { dialog_window_close(p, w); }
 
 int macro_highlight_attr(Program& p) { return colour_attr(p, COLOR_SECOND_BG, COLOR_EDIT_BOLD); }
 

@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
@@ -48,7 +49,7 @@ bool macro_find(Program& p, int key) {
   macro_notice_open(p, w, "Reading Macros", " Searching keyboard macros in file.");
   std::vector<MacroRecord> records;
   bool readable = macro_file_read(p.macro_file_name, records);
-  macro_window_close(p, w);
+  dialog_window_close(p, w);
   if (!readable) {
     report_file_error(p, "File error while trying to read macro file.");
     return false;
@@ -66,7 +67,7 @@ bool macro_save_dialog(Program& p, int& key) {
   save_screen_context(p.screen, saved);
   set_help_context(p.screen, HelpList{660});
   WindowRecord w;
-  macro_window_create(p, w, 2, 1, 22, 78, "Write Macro Information");
+  dialog_window_create(p, w, 2, 1, 22, 78, "Write Macro Information");
   int hl = macro_highlight_attr(p);
   win_buf_puts(w, " Additional information is required before your macro can be saved.");
   win_buf_puts(w, "\n\n Supported macro keys are:");
@@ -123,7 +124,7 @@ bool macro_save_dialog(Program& p, int& key) {
     }
     break;
   }
-  macro_window_close(p, w);
+  dialog_window_close(p, w);
   restore_screen_context(p.screen, saved);
   return confirmed;
 }
@@ -170,7 +171,7 @@ void macro_show(Program& p) {
   set_help_context(p.screen, HelpList{630});
   cursor_hide(p.screen);
   WindowRecord w;
-  macro_window_create(p, w, 0, 0, 23, 79, "Show Macro Information");
+  dialog_window_create(p, w, 0, 0, 23, 79, "Show Macro Information");
   win_open(p.screen, w);
   std::vector<MacroRecord> records;
   if (!macro_file_read(p.macro_file_name, records)) {
@@ -203,7 +204,7 @@ void macro_show(Program& p) {
       key_get(p);
     }
   }
-  macro_window_close(p, w);
+  dialog_window_close(p, w);
   restore_screen_context(p.screen, saved);
 }
 
@@ -222,7 +223,7 @@ void macro_sort(Program& p) {
   save_screen_context(p.screen, saved);
   cursor_hide(p.screen);
   WindowRecord w;
-  macro_window_create(p, w, 8, 15, 15, 64, "Sorting Macros");
+  dialog_window_create(p, w, 8, 15, 15, 64, "Sorting Macros");
   win_open(p.screen, w);
   win_puts(p.screen, "\n\n           Sorting macros in key order.");
   win_puts(p.screen, "\n           On pass #");
@@ -250,7 +251,7 @@ void macro_sort(Program& p) {
     win_puts(p.screen, "\n  Press any key to continue.");
     key_get(p);
   }
-  macro_window_close(p, w);
+  dialog_window_close(p, w);
   restore_screen_context(p.screen, saved);
 }
 

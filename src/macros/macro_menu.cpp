@@ -3,6 +3,7 @@
 #include "macros/macro_dialog_window.h"
 #include "macros/macro_file.h"
 #include "platform/key_codes.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
 
@@ -66,7 +67,7 @@ void recording_indicator(Program& p) {
   macro_notice_open(p, w, "Recording Macro", text);
   delay_ticks(p.screen, 2);
   if (!kbd_peek(p.screen)) delay_ticks(p.screen, 1);
-  macro_window_close(p, w);
+  dialog_window_close(p, w);
   restore_screen_context(p.screen, saved);
 }
 
