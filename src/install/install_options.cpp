@@ -60,6 +60,15 @@ void write_at(Program& p, WindowRecord& w, const char* text, int& row, int& col)
   col = w.cur_col;
 }
 
+// Writes the label and the letter, and adds the letter's field.
+void add_letter(Program& p, WindowRecord& w, std::vector<InstallField>& fields, const char* label,
+                const std::string& accepted, char& target) {
+  int row = 0, col = 0;
+  write_at(p, w, label, row, col);
+  win_buf_printf(w, "%c", target);
+  fields.push_back(letter_field(row, col, accepted, target));
+}
+
 }  // namespace
 
 void install_misc_options(Program& p) {
@@ -96,15 +105,9 @@ void install_misc_options(Program& p) {
   };
   fields.push_back(level);
 
-  write_at(p, w, "\n\n Use sound/beep for errors (Y/N)? ", row, col);
-  win_buf_printf(w, "%c", c.sound);
-  fields.push_back(letter_field(row, col, "yYnN", c.sound));
-  write_at(p, w, "\n\n Enable auto re-calc for math (Y/N)? ", row, col);
-  win_buf_printf(w, "%c", c.auto_recalc);
-  fields.push_back(letter_field(row, col, "yYnN", c.auto_recalc));
-  write_at(p, w, "\n\n Mode for enter in completed forms Database/WordProc (D/W)? ", row, col);
-  win_buf_printf(w, "%c", c.enter_mode);
-  fields.push_back(letter_field(row, col, "dDwW", c.enter_mode));
+  add_letter(p, w, fields, "\n\n Use sound/beep for errors (Y/N)? ", "yYnN", c.sound);
+  add_letter(p, w, fields, "\n\n Enable auto re-calc for math (Y/N)? ", "yYnN", c.auto_recalc);
+  add_letter(p, w, fields, "\n\n Mode for enter in completed forms Database/WordProc (D/W)? ", "dDwW", c.enter_mode);
   for (const char* line : DIRECTIONS) win_buf_puts(w, line);
   win_open(p.screen, w);
   install_field_loop(p, w, fields);
@@ -129,13 +132,8 @@ void install_sort_options(Program& p) {
   win_buf_puts(w, "\n   Attr - Sort on print attributes");
   win_buf_puts(w, "\n   FmDs - Sort on form description");
   std::vector<InstallField> fields;
-  int row = 0, col = 0;
-  write_at(p, w, "\n\n   Default field (N,L,C,D,A,F)? ", row, col);
-  win_buf_printf(w, "%c", c.sort_field);
-  fields.push_back(letter_field(row, col, "nNlLcCdDaAfF", c.sort_field));
-  write_at(p, w, "          Default direction (F or B)? ", row, col);
-  win_buf_printf(w, "%c", c.sort_direction);
-  fields.push_back(letter_field(row, col, "fFbB", c.sort_direction));
+  add_letter(p, w, fields, "\n\n   Default field (N,L,C,D,A,F)? ", "nNlLcCdDaAfF", c.sort_field);
+  add_letter(p, w, fields, "          Default direction (F or B)? ", "fFbB", c.sort_direction);
   for (const char* line : DIRECTIONS) win_buf_puts(w, line);
   win_open(p.screen, w);
   install_field_loop(p, w, fields);
