@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "install/configuration_defaults.h"
 #include "screen/menus/menu_table.h"
 #include "shell/main_menu.h"
@@ -86,6 +88,19 @@ TEST_F(DispatchTest, FlowsThatOpenAFormHideTheResumeItems) {
     EXPECT_EQ(sub_count(h, 3), 2) << code;
     EXPECT_EQ(sub_count(h, 5), 2) << code;
   }
+}
+
+TEST(MainMenu, EscInAFlowsQuestionReturnsToTheSameItem) {
+  std::string dir = test::make_temp_dir("menu-esc");
+  test::HeadlessProgram h;
+  // Edit / SelectForm, then Esc in the directory question.
+  h.keys("\"e\" Enter Esc");
+  EXPECT_FALSE(h.run({"/c=" + dir + "/NONE.CNF"}));
+  EXPECT_EQ(h.platform.bell_count(), 0);
+  EXPECT_FALSE(h.shows("FRM directory?"));
+  EXPECT_TRUE(h.shows("SelectForm"));
+  EXPECT_TRUE(h.shows("Select a master form (FRM) to edit from a directory using a color bar."));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
