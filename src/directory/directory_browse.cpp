@@ -6,6 +6,7 @@
 #include "directory/form_view.h"
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
+#include "print/print_setup.h"
 #include "screen/dialogs/dialog_window.h"
 #include "shell/program.h"
 
@@ -222,7 +223,16 @@ int directory_browse(Program& p) {
         full_redraw = true;
         break;
       }
-      case 'R': error_beep(p); break;  // printing from the list comes with the print run
+      case 'R':
+        // The highlighted form is read and goes through the print setup.
+        if (e.deleted) {
+          error_beep(p);
+          break;
+        }
+        directory_choose(p, b.current());
+        print_named_form(p, p.form.settings.file_name);
+        full_redraw = true;
+        break;
       default: error_beep(p); break;
     }
     if (full_redraw || b.top != old_top) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "directory/directory.h"
+#include "editor/editor.h"
 #include "forms/form_file.h"
+#include "forms/form_model.h"
 #include "forms/form_reports.h"
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
+#include "print/print_setup.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_window.h"
 #include "shell/program.h"
@@ -67,6 +70,9 @@ int view_form(Program& p, int index) {
   for (;;) {
     const FormSettings& s = p.form.settings;
     int rows = std::min(23, s.lines), cols = std::min(80, s.columns);
+    // The editor may have made the form smaller.
+    first_line = std::clamp(first_line, 0, std::max(0, s.lines - rows));
+    first_column = std::clamp(first_column, 0, std::max(0, s.columns - cols));
     draw_view(p, index, first_line, first_column, rows, cols);
     int k = key_get_upper(p);
     if (k == 'N' || k == 'P' || k == keys::ESC) {
@@ -81,7 +87,12 @@ int view_form(Program& p, int index) {
         }
         break;
       case 'E':
-      case 'R': error_beep(p); break;  // editing and printing from the view come with those modules
+        // The editor works on the form as the kind the list shows; the
+        // view then goes on with whatever the editor left in memory.
+        p.form.settings.type = p.directory.completed ? FORM_COMPLETED : FORM_MASTER;
+        editor_run(p);
+        break;
+      case 'R': print_setup_and_run(p); break;
       case 'T': p.directory.entries[index].tagged = true; break;
       case 'U': p.directory.entries[index].tagged = false; break;
       case keys::UP:

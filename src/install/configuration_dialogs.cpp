@@ -39,10 +39,7 @@ void load_configuration(Program& p, bool ask) {
     if (!ask_file_name(p, "Load Configuration File", 410, {})) return;
   }
   int rc = load_configuration_file(p, p.config_file_name);
-  if (rc == 0 && ask) {
-    scr_clear(p.screen);
-    if (p.background.state == WIN_OPEN) win_refresh(p.screen);
-  }
+  if (rc == 0 && ask) scr_clear(p.screen);
   if (rc == 1 && ask) {
     error_beep(p);
     message_box(p, 'A', MSG_CENTRED, 1, HelpList{410},

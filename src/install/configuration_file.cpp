@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "forms/form_model.h"
 #include "forms/form_names.h"
 #include "platform/file_io.h"
 #include "print/printer_types.h"
@@ -128,7 +129,27 @@ void activate_install_configuration(Program& p) {
   form_names_setup(p);
   p.directory.sort_field = p.config.sort_field;
   p.directory.sort_direction = p.config.sort_direction;
-  p.screen.clear_attr = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_MAIN_TEXT));
+  apply_active_colours(p);
+}
+
+void apply_active_colours(Program& p) {
+  Screen& s = p.screen;
+  s.clear_attr = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_MAIN_TEXT));
+  // The cells of the form in memory carry their colours with them.
+  form_recolour_all(p);
+  // The background window under the main menu was made in the old colours;
+  // its save-under (the screen before start-up) is left alone.
+  WindowRecord& bg = p.background;
+  if (bg.magic != WINDOW_MAGIC) return;
+  bg.frame_attr = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_BORDER_TEXT));
+  bg.text_attr = s.clear_attr;
+  std::fill(bg.interior.begin(), bg.interior.end(), Cell{' ', bg.text_attr});
+  if (bg.state != WIN_OPEN) return;
+  // Activation happens between dialogs, with only the background open: the
+  // whole screen becomes the background again, and the display is drawn
+  // afresh rather than patched.
+  scr_clear(s);
+  p.platform.invalidate();
 }
 
 }  // namespace qlwn

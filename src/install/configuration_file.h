@@ -65,5 +65,8 @@ int load_configuration_file(Program& p, const std::string& name);
 // What follows a successful load or save: the install copy becomes active,
 // and the settings kept outside the record take its values.
 void activate_install_configuration(Program& p);
+// Puts the active colours on everything already made: the clear colour, the
+// form in memory's cells and the background window, then the whole screen.
+void apply_active_colours(Program& p);
 
 }  // namespace qlwn

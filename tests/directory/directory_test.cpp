@@ -4,12 +4,14 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "directory/directory.h"
 #include "directory/form_view.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "install/configuration_defaults.h"
+#include "screen/menus/menu_table.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -211,6 +213,94 @@ TEST_F(DirectoryTest, ViewPagesRightAndDeletes) {
   EXPECT_FALSE(std::filesystem::exists(dir + "/WIDE.FRM"));
   EXPECT_EQ(p().directory.entries[0].name, "Deleted Form");
   EXPECT_NE(list_row(0).find("* This form has been deleted *"), std::string::npos) << h.dump();
+}
+
+// What the print key sends to the printer (LPT1 goes to a file here).
+struct DirectoryPrintTest : DirectoryTest {
+  void SetUp() override {
+    DirectoryTest::SetUp();
+    p().printer.targets[0] = dir + "/LPT1.PRN";
+    build_editor_menu(p().menus.editor_menu);  // the editor's way out
+  }
+  std::string printed() {
+    std::ifstream in(dir + "/LPT1.PRN", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(DirectoryPrintTest, RInTheListPrintsTheHighlightedForm) {
+  make_form("A.FRM", 3, 20, {"FIRST FORM"});
+  make_form("B.FRM", 3, 20, {"SECOND FORM"});
+  // R reads the highlighted form and opens Print Setup; its P prints.
+  list("Down \"r\" \"p\"");
+  EXPECT_NE(printed().find("SECOND FORM"), std::string::npos) << printed();
+  EXPECT_EQ(printed().find("FIRST FORM"), std::string::npos);
+  EXPECT_EQ(p().form.settings.file_name, dir + "/B.FRM");
+  EXPECT_TRUE(h.shows("Directory of " + dir));  // back in the list
+  EXPECT_EQ(h.platform.bell_count(), 0);
+}
+
+TEST_F(DirectoryPrintTest, RInTheListOnADeletedFormOnlyBeeps) {
+  make_form("A.FRM", 3, 20, {"FIRST FORM"});
+  make_form("B.FRM", 3, 20, {"SECOND FORM"});
+  list("\"v\" \"d\" \"y\" \"r\"");
+  EXPECT_EQ(p().directory.entries[0].name, "Deleted Form");
+  EXPECT_EQ(h.platform.bell_count(), 1);
+  EXPECT_FALSE(h.shows("Print Setup"));
+  EXPECT_TRUE(printed().empty());
+}
+
+TEST_F(DirectoryPrintTest, RInTheViewPrintsTheViewedForm) {
+  make_form("A.FRM", 3, 20, {"FIRST FORM"});
+  make_form("B.FRM", 3, 20, {"SECOND FORM"});
+  list("Down \"v\" \"r\" \"p\"");
+  EXPECT_NE(printed().find("SECOND FORM"), std::string::npos) << printed();
+  EXPECT_TRUE(h.shows("View Mode -- Move with the keypad cursor keys."));  // the view goes on
+  // Escape in Print Setup prints nothing and stays in the view.
+  std::filesystem::remove(dir + "/LPT1.PRN");
+  list("\"v\" \"r\" Esc");
+  EXPECT_TRUE(printed().empty());
+  EXPECT_TRUE(h.shows("View Mode -- Move with the keypad cursor keys."));
+}
+
+TEST_F(DirectoryPrintTest, EInTheViewOpensTheEditorOnTheViewedForm) {
+  make_form("A.FRM", 3, 20, {"FIRST FORM"});
+  make_form("B.FRM", 3, 20, {"SECOND FORM"});
+  list("Down \"v\" \"e\"");
+  EXPECT_TRUE(p().editor.running);
+  EXPECT_TRUE(h.shows("F10->Editor Menu")) << h.dump();
+  EXPECT_EQ(h.row(1, 0, 11), "SECOND FORM");
+  EXPECT_EQ(p().form.settings.type, FORM_MASTER);
+}
+
+TEST_F(DirectoryPrintTest, AfterTheEditorTheViewGoesOnWithTheEditedForm) {
+  make_form("A.FRM", 3, 20, {"FIRST FORM"});
+  make_form("B.FRM", 3, 20, {"SECOND FORM"});
+  // Type over the first cell, leave through the menu's MainMenu (no save):
+  // the view shows the form as edited.
+  list("Down \"v\" \"e\" \"X\" Esc Down Enter");
+  EXPECT_FALSE(p().editor.running);
+  EXPECT_TRUE(h.shows("View Mode -- Move with the keypad cursor keys.")) << h.dump();
+  EXPECT_EQ(h.row(1, 0, 11), "XECOND FORM");
+  // Escape ends the view, Enter in the list chooses the same form; the
+  // editor left without saving.
+  list("Down \"v\" \"e\" \"X\" Esc Down Enter Esc Enter");
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(h.platform.bell_count(), 0);
+  form_read(p(), dir + "/B.FRM");
+  EXPECT_EQ(p().form.cell(0, 0).ch, 'S');
+}
+
+TEST_F(DirectoryPrintTest, EInACompletedFormListEditsACompletedForm) {
+  make_form("A.FOF", 3, 20, {"FILLED"});
+  h.keys("\"v\" \"e\"");
+  h.run_until_keys_end([&] {
+    directory_scan(p(), dir + "/*.FOF");
+    directory_read_info(p());
+    directory_browse(p());
+  });
+  EXPECT_TRUE(p().editor.running);
+  EXPECT_EQ(p().form.settings.type, FORM_COMPLETED);
 }
 
 }  // namespace
