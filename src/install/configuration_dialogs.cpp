@@ -26,8 +26,12 @@ bool ask_file_name(Program& p, const std::string& title, int help, const std::ve
                   HelpList{static_cast<uint16_t>(help)}, text) == keys::ESC)
     return false;
   trim_blanks(name);
-  upper_in_place(name);
-  p.config_file_name = name;
+  // The file name is upper-cased; a directory before it keeps its case, as
+  // directories on this system are case-sensitive.
+  size_t slash = name.find_last_of('/');
+  std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+  upper_in_place(file);
+  p.config_file_name = (slash == std::string::npos ? "" : name.substr(0, slash + 1)) + file;
   return true;
 }
 

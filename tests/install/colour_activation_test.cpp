@@ -92,9 +92,11 @@ TEST_F(InstallInProgram, LoadAndUseAppliesTheFilesColours) {
   fill_default_configuration(c, true);
   c.colors[COLOR_MAIN_BG] = 4;
   c.colors[COLOR_MAIN_TEXT] = 15;
-  ASSERT_TRUE(write_configuration_file("OTHER.CNF", c));
-  start("i l Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace \"OTHER.CNF\" Enter");
-  EXPECT_EQ(p.config_file_name, "OTHER.CNF");
+  fs::create_directory("conf");
+  ASSERT_TRUE(write_configuration_file("conf/OTHER.CNF", c));
+  // A lower-case name: the name is upper-cased, the directory keeps its case.
+  start("i l Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace \"conf/other.cnf\" Enter");
+  EXPECT_EQ(p.config_file_name, "conf/OTHER.CNF");
   EXPECT_EQ(h.attr(BG_ROW, BG_COL), attr(4, 15));
   EXPECT_EQ(p.form.cell(5, 5).colour, attr(4, 7));
 }
