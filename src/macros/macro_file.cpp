@@ -67,7 +67,8 @@ bool macro_save_dialog(Program& p, int& key) {
   save_screen_context(p.screen, saved);
   set_help_context(p.screen, HelpList{660});
   WindowRecord w;
-  dialog_window_create(p, w, 2, 1, 22, 78, "Write Macro Information");
+  // The full width: the key list's longest line takes 77 of its 78 columns.
+  dialog_window_create(p, w, 2, 0, 22, 79, "Write Macro Information");
   int hl = macro_highlight_attr(p);
   win_buf_puts(w, " Additional information is required before your macro can be saved.");
   win_buf_puts(w, "\n\n Supported macro keys are:");

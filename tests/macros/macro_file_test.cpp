@@ -138,6 +138,28 @@ TEST_F(MacroFileTest, SaveDialogKeys) {
   EXPECT_FALSE(ok);
 }
 
+TEST_F(MacroFileTest, SaveDialogShowsEachLineWholeOnItsRow) {
+  h.keys("");  // the dialog waits for the macro's key
+  int key = 0;
+  h.run_until_keys_end([&] { macro_save_dialog(h.p(), key); });
+  const std::string lines[] = {
+      " Additional information is required before your macro can be saved.",
+      " (Single key)                 Shift F1-F10  (Shift F10 is autostart macro)",
+      " (Two keys)     Ctrl+O then:  0-9, Alt0-9, A-Z, AltA-Z, AltF1-F10, CtrlF1-F10",
+      " Important!  For Shift F1-F10 press 123456789 or 0=10",
+      "             For Ctrl+O macros just enter keystroke without Ctrl+O",
+  };
+  int row = -1;
+  for (int r = 0; r < SCREEN_ROWS && row < 0; ++r)
+    if (h.row(r).find(lines[2]) != std::string::npos) row = r;
+  ASSERT_GE(row, 0) << h.dump();
+  // The long line stays whole, and the rows around it are the lines around it.
+  EXPECT_NE(h.row(row - 1).find(lines[1]), std::string::npos) << h.dump();
+  EXPECT_NE(h.row(row + 1).find(lines[3]), std::string::npos) << h.dump();
+  EXPECT_NE(h.row(row + 2).find(lines[4]), std::string::npos) << h.dump();
+  EXPECT_TRUE(h.shows(lines[0]));
+}
+
 TEST_F(MacroFileTest, MissingFileWhenPlayingIsReported) {
   h.keys("Shift+F1");
   h.run_until_keys_end([&] { key_get(h.p()); });
