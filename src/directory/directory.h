@@ -26,6 +26,12 @@ int directory_browse(Program& p);
 std::string directory_entry_path(const Program& p, int index);
 // Makes an entry the form to open: file_name and the default name of its kind.
 void directory_choose(Program& p, int index);
+// Reads an entry's header and date from its file again, after the form may
+// have been saved over it.
+void directory_refresh_entry(Program& p, int index);
+// A file's modification date as "MM/DD/YY" in local time; empty when the
+// file cannot be examined.
+std::string directory_file_date(const std::string& path);
 
 // One list row (without the highlight) of an entry.
 std::string directory_row_text(const DirEntry& e);

@@ -45,7 +45,24 @@ int compare_by(char key, const DirEntry& a, const DirEntry& b) {
   }
 }
 
+// The size, print letters and description of an entry from its file.
+void read_entry_header(Program& p, int index) {
+  DirEntry& e = p.directory.entries[index];
+  FormInfo info;
+  form_read_info(p, directory_entry_path(p, index), info);
+  e.lines = info.lines;
+  e.columns = info.columns;
+  e.print_letters.assign(info.print_defaults.letters.data(), PrintDefaults::LETTER_COUNT);
+  e.description = info.description.substr(0, 30);
+}
+
 }  // namespace
+
+void directory_refresh_entry(Program& p, int index) {
+  if (index < 0 || index >= static_cast<int>(p.directory.entries.size())) return;
+  read_entry_header(p, index);
+  p.directory.entries[index].modified = directory_file_date(directory_entry_path(p, index));
+}
 
 void directory_read_info(Program& p) {
   DirectoryState& d = p.directory;
@@ -78,12 +95,7 @@ void directory_read_info(Program& p) {
     win_printf(p.screen, "%d of %d.", i + 1, count);
     win_goto(p.screen, name_row, name_col, &w);
     win_printf(p.screen, "%-13.13s", e.name.c_str());
-    FormInfo info;
-    form_read_info(p, directory_entry_path(p, i), info);
-    e.lines = info.lines;
-    e.columns = info.columns;
-    e.print_letters.assign(info.print_defaults.letters.data(), PrintDefaults::LETTER_COUNT);
-    e.description = info.description.substr(0, 30);
+    read_entry_header(p, i);
   }
   if (key_available(p)) key_get(p);
   dialog_window_close(p, w);

@@ -25,6 +25,12 @@ std::string mm_dd_yy(time_t when) {
 
 }  // namespace
 
+std::string directory_file_date(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return "";
+  return mm_dd_yy(st.st_mtime);
+}
+
 int directory_scan(Program& p, const std::string& pattern) {
   DirectoryState& d = p.directory;
   d.entries.clear();

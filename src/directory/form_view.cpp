@@ -91,6 +91,8 @@ int view_form(Program& p, int index) {
         // view then goes on with whatever the editor left in memory.
         p.form.settings.type = p.directory.completed ? FORM_COMPLETED : FORM_MASTER;
         editor_run(p);
+        // A save in the editor may have changed the file the row shows.
+        directory_refresh_entry(p, index);
         break;
       case 'R': print_setup_and_run(p); break;
       case 'T': p.directory.entries[index].tagged = true; break;

@@ -303,5 +303,14 @@ TEST_F(DirectoryPrintTest, EInACompletedFormListEditsACompletedForm) {
   EXPECT_EQ(p().form.settings.type, FORM_COMPLETED);
 }
 
+TEST_F(DirectoryPrintTest, AFormSavedFromTheViewShowsItsNewHeaderInTheList) {
+  make_form("A.FRM", 3, 20, {"FIRST FORM"});
+  make_form("B.FRM", 3, 20, {"SECOND FORM"});
+  p().form.names.master_directory = dir;  // as the directory question leaves it
+  // Edit, then Alt+X, Y and a description in the save dialog; Esc ends the view.
+  list("Down \"v\" \"e\" Alt+X \"y\" \"Updated\" Enter Enter Enter Esc");
+  EXPECT_NE(list_row(1).find("Updated"), std::string::npos) << h.dump();
+}
+
 }  // namespace
 }  // namespace qlwn
