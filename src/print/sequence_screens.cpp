@@ -14,8 +14,10 @@ namespace qlwn {
 
 namespace {
 
-constexpr uint8_t MARK_UP = 30;    // the small triangle pointing up
-constexpr uint8_t MARK_DOWN = 31;  // pointing down
+// The small triangles above (pointing down) and below (pointing up) the
+// byte being edited.
+constexpr char MARK_UP = 30;
+constexpr char MARK_DOWN = 31;
 
 struct FullWindow {
   FullWindow(Program& p, const std::string& title, const HelpList& help) : p(p) {
@@ -124,9 +126,9 @@ void edit_sequence(Program& p, int index) {
     int row = on_count ? COUNT_ROW : CODE_ROW;
     int col = on_count ? 11 : 3 * pos;
     win_goto(s, row - 1, col, &w);
-    win_puts(s, " \x1F\x1F");
+    win_puts(s, std::string(" ") + MARK_DOWN + MARK_DOWN);
     win_goto(s, row + 1, col, &w);
-    win_puts(s, " \x1E\x1E");
+    win_puts(s, std::string(" ") + MARK_UP + MARK_UP);
   };
   bool on_count = false;
   int pos = 0;  // code byte 1 to 24 as 0 to 23
