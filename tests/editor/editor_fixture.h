@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "forms/form_model.h"
 #include "install/configuration_defaults.h"
+#include "support/form_cells.h"
 #include "support/headless_program.h"
 
 namespace qlwn::test {
@@ -31,19 +32,11 @@ struct EditorFixture : ::testing::Test {
 
   // Puts text into the form with the given flags.
   void put(int line, int column, const std::string& text, uint8_t flags = 0) {
-    for (size_t i = 0; i < text.size(); ++i) {
-      int c = column + static_cast<int>(i);
-      p.form.cell(line, c).ch = static_cast<uint8_t>(text[i]);
-      p.form.flag(line, c) = flags;
-      cell_recolour(p, line, c);
-    }
+    put_text(p.form, line, column, text, flags);
+    for (size_t i = 0; i < text.size(); ++i) cell_recolour(p, line, column + static_cast<int>(i));
   }
 
-  std::string text(int line, int column, int length) const {
-    std::string s;
-    for (int c = column; c < column + length; ++c) s += static_cast<char>(p.form.cell(line, c).ch);
-    return s;
-  }
+  std::string text(int line, int column, int length) const { return cells_text(p.form, line, column, length); }
 
   uint8_t flags(int line, int column) const { return p.form.flag(line, column); }
 

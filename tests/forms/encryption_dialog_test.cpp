@@ -4,6 +4,7 @@
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "install/configuration_defaults.h"
+#include "support/form_cells.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -25,16 +26,9 @@ struct EncryptionDialog : ::testing::Test {
   }
 
   void put(int line, int column, const std::string& text, uint8_t flags = 0) {
-    for (size_t i = 0; i < text.size(); ++i) {
-      p.form.cell(line, column + static_cast<int>(i)).ch = static_cast<uint8_t>(text[i]);
-      p.form.flag(line, column + static_cast<int>(i)) = flags;
-    }
+    test::put_text(p.form, line, column, text, flags);
   }
-  std::string text(int line, int column, int length) const {
-    std::string s;
-    for (int c = column; c < column + length; ++c) s += static_cast<char>(p.form.cell(line, c).ch);
-    return s;
-  }
+  std::string text(int line, int column, int length) const { return test::cells_text(p.form, line, column, length); }
 
   int toggle(const std::string& keys) {
     int result = -1;

@@ -10,6 +10,7 @@
 #include "forms/form_model.h"
 #include "install/configuration_defaults.h"
 #include "platform/file_io.h"
+#include "support/form_cells.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -30,16 +31,9 @@ struct FillOut : ::testing::Test {
   }
 
   void put(int line, int column, const std::string& text, uint8_t flags = 0) {
-    for (size_t i = 0; i < text.size(); ++i) {
-      p.form.cell(line, column + static_cast<int>(i)).ch = static_cast<uint8_t>(text[i]);
-      p.form.flag(line, column + static_cast<int>(i)) = flags;
-    }
+    test::put_text(p.form, line, column, text, flags);
   }
-  std::string text(int line, int column, int length) const {
-    std::string s;
-    for (int c = column; c < column + length; ++c) s += static_cast<char>(p.form.cell(line, c).ch);
-    return s;
-  }
+  std::string text(int line, int column, int length) const { return test::cells_text(p.form, line, column, length); }
   bool is_protected(int line, int column) const { return p.form.flag(line, column) & CellFlags::Protected; }
 
   // Writes the master in memory to a file and reads it back as the main

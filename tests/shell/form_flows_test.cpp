@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "screen/menus/menu_table.h"
 #include "shell/main_menu.h"
+#include "support/form_cells.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -59,7 +60,7 @@ struct FlowTest : ::testing::Test {
     q.form.settings.type = kind;
     q.form.settings.lines = 4;
     q.form.settings.columns = 20;
-    for (size_t i = 0; i < text.size(); ++i) q.form.cell(0, static_cast<int>(i)).ch = static_cast<uint8_t>(text[i]);
+    test::put_text(q.form, 0, 0, text);
     if (!key.empty()) {
       w.keys("\"" + key + "\" Enter");
       w.run_until_keys_end([&] { toggle_encryption(q); });
@@ -77,15 +78,11 @@ struct FlowTest : ::testing::Test {
     test::HeadlessProgram r;
     form_clear_storage(r.p());
     EXPECT_EQ(form_read(r.p(), path), FORM_READ_OK) << path;
-    std::string text;
-    for (int c = 0; c < length; ++c) text += static_cast<char>(r.p().form.cell(0, c).ch);
-    return {text, r.p().form.settings.type};
+    return {test::cells_text(r.p().form, 0, 0, length), r.p().form.settings.type};
   }
 
   std::string memory_text(int line, int column, int length) const {
-    std::string s;
-    for (int c = column; c < column + length; ++c) s += static_cast<char>(p.form.cell(line, c).ch);
-    return s;
+    return test::cells_text(p.form, line, column, length);
   }
 
   std::vector<std::string> files_with(const std::string& extension) const {
