@@ -109,8 +109,7 @@ int view_form(Program& p, int index) {
     }
     if (result == 'D') break;
   }
-  win_hide(p.screen, cover);
-  win_destroy(p.screen, cover);
+  dialog_window_close(p, cover);
   restore_screen_context(p.screen, saved);
   return result;
 }

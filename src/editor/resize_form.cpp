@@ -62,8 +62,7 @@ bool resize_form(Program& p) {
     form_recolour_all(p);
   }
   if (abandoned) p.abandon = true;
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   restore_screen_context(s, saved);
   return abandoned;
 }

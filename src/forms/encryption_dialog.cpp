@@ -59,8 +59,7 @@ int toggle_encryption(Program& p) {
       result = 1;
     }
   }
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   restore_screen_context(s, saved);
   return result;
 }

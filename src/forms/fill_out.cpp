@@ -142,8 +142,7 @@ void form_fill_out(Program& p) {
   std::string& name = settings.file_name;
   if (name.size() >= 2) name.replace(name.size() - 2, 2, "OF");
 
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   if (!number_advanced) report_number_not_advanced(p);
 }
 

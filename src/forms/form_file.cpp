@@ -82,8 +82,7 @@ int form_read(Program& p, const std::string& path) {
     show_read_failure(p, result);
   } else if (form.settings.auto_number.present)
     place_auto_number(form);
-  win_hide(p.screen, w);
-  win_destroy(p.screen, w);
+  dialog_window_close(p, w);
   return result;
 }
 
@@ -107,8 +106,7 @@ int form_write(Program& p, const std::string& path) {
     win_puts(p.screen, "\n Correct the problem and try to save again!  Press any key to continue.");
     key_get(p);
   }
-  win_hide(p.screen, w);
-  win_destroy(p.screen, w);
+  dialog_window_close(p, w);
   return result;
 }
 

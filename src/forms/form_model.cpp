@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "print/print_options.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/window.h"
 #include "shell/program.h"
 
@@ -97,8 +98,7 @@ void form_clear_storage(Program& p) {
   uint8_t unprotected = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_EDIT_TEXT));
   std::fill(p.form.flags.begin(), p.form.flags.end(), 0);
   std::fill(p.form.chars.begin(), p.form.chars.end(), FormCell{CHAR_BLANK, unprotected});
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
 }
 
 namespace {

@@ -70,8 +70,7 @@ char choose_printer_type(Program& p) {
   cursor_underline(s);
   cursor_show(s);
   int key = key_get_upper(p);
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   restore_screen_context(s, saved);
   if (key > 0 && key < 256 && is_printer_type(static_cast<char>(key))) return static_cast<char>(key);
   if (key != keys::ESC) error_beep(p);
@@ -107,8 +106,7 @@ void change_names(Program& p) {
       error_beep(p);
     }
   }
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   restore_screen_context(s, saved);
 }
 

@@ -1,6 +1,7 @@
 #include "macros/screen_saver.h"
 
 #include "macros/key_reader.h"
+#include "screen/dialogs/dialog_window.h"
 #include "shell/program.h"
 
 namespace qlwn {
@@ -34,11 +35,9 @@ void screen_saver(Program& p) {
     win_buf_puts(box, " Press\n  any\n  key");
     win_open(p.screen, box);
     kbd_wait(p.screen, BOX_STAYS_TICKS);
-    win_hide(p.screen, box);
-    win_destroy(p.screen, box);
+    dialog_window_close(p, box);
   }
-  win_hide(p.screen, cover);
-  win_destroy(p.screen, cover);
+  dialog_window_close(p, cover);
   bool was_busy = m.help_busy;
   m.help_busy = true;
   key_get(p);

@@ -8,6 +8,7 @@
 #include "macros/key_reader.h"
 #include "manual/manual.h"
 #include "platform/key_codes.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/window.h"
 #include "shell/program.h"
 
@@ -152,8 +153,7 @@ void manual_show_context(Program& p) {
     }
   }
 
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   restore_screen_context(s, saved);
   p.macros.help_busy = was_busy;
 }

@@ -190,6 +190,24 @@ void emit(std::vector<Key>& out, int code, bool pasted = false) {
   if (code > 0) out.push_back(Key{code, pasted});
 }
 
+// Takes one UTF-8 character from the front of `s` and emits its code page 437
+// key. Symbols that share a code with a control key (► is Ctrl+P) are not
+// typed as keys. False when the character is incomplete and more bytes may
+// come; otherwise `used` is the number of bytes taken (all of them for an
+// incomplete character at the end).
+bool take_utf8(std::string_view s, bool final, bool pasted, std::vector<Key>& out, size_t& used) {
+  char32_t cp = 0;
+  size_t len = 1;
+  Utf8 r = read_utf8(s, cp, len);
+  if (r == Utf8::INCOMPLETE && !final) return false;
+  used = r == Utf8::INCOMPLETE ? s.size() : len;
+  if (r == Utf8::OK) {
+    int ch = unicode_to_cp437(cp);
+    if (ch >= 32) emit(out, ch, pasted);
+  }
+  return true;
+}
+
 // Result of decoding a sequence at the front of the bytes: how many bytes it
 // took (0: incomplete, more bytes are needed) and the key it gave (0: none).
 struct Step {
@@ -373,16 +391,8 @@ bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
       used = 1;
     } else if (b < 0x20 || b == 0x7F) {
       used = 1;
-    } else {
-      char32_t cp = 0;
-      size_t len = 1;
-      Utf8 r = read_utf8(s, cp, len);
-      if (r == Utf8::INCOMPLETE && !final) return false;
-      used = r == Utf8::INCOMPLETE ? s.size() : len;
-      if (r == Utf8::OK) {
-        int ch = unicode_to_cp437(cp);
-        if (ch >= 32) emit(out, ch, true);
-      }
+    } else if (!take_utf8(s, final, true, out, used)) {
+      return false;
     }
     pos_ += used;
     return true;
@@ -449,18 +459,8 @@ bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
   } else if (b < 0x80) {
     emit(out, b);  // 0 (Ctrl+Space) has no code and is dropped
     used = 1;
-  } else {
-    char32_t cp = 0;
-    size_t len = 1;
-    Utf8 r = read_utf8(s, cp, len);
-    if (r == Utf8::INCOMPLETE && !final) return false;
-    used = r == Utf8::INCOMPLETE ? s.size() : len;
-    if (r == Utf8::OK) {
-      int ch = unicode_to_cp437(cp);
-      // Symbols that share a code with a control key (► is Ctrl+P) are not
-      // typed as keys.
-      if (ch >= 32) emit(out, ch);
-    }
+  } else if (!take_utf8(s, final, false, out, used)) {
+    return false;
   }
   pos_ += used;
   return true;

@@ -34,6 +34,16 @@ int port_of(const Program& p) { return p.config.printer_port <= 3 ? p.config.pri
 
 inline void put(Program& p, uint8_t b) { prn_write_byte(p.printer, port_of(p), b); }
 
+// How many of a sequence's bytes are sent: its count, at most the bytes it
+// holds.
+int sequence_length(const Sequence& s) { return s.count <= SEQUENCE_BYTES ? s.count : SEQUENCE_BYTES; }
+
+// The sequence of a number from 1 to SEQUENCE_COUNT; none for other numbers.
+const Sequence* numbered_sequence(const Program& p, int number) {
+  if (number < 1 || number > SEQUENCE_COUNT) return nullptr;
+  return &p.config.sequences[number - 1];
+}
+
 void empty_keyboard(Program& p) { kbd_flush(p.screen); }
 
 // How a run deals with write failures: the first one asks the user; once the
@@ -105,15 +115,15 @@ bool printer_put_byte(Program& p, uint8_t byte) { return prn_write_byte(p.printe
 bool printer_ready(Program& p) { return prn_status(p.printer, port_of(p)); }
 
 bool send_sequence(Program& p, const Sequence& s) {
-  int n = s.count <= SEQUENCE_BYTES ? s.count : SEQUENCE_BYTES;
+  int n = sequence_length(s);
   bool ok = true;
   for (int i = 0; i < n; ++i) ok = printer_put_byte(p, s.bytes[i]) && ok;
   return ok;
 }
 
 bool send_sequence_number(Program& p, int number) {
-  if (number < 1 || number > SEQUENCE_COUNT) return true;
-  return send_sequence(p, p.config.sequences[number - 1]);
+  const Sequence* s = numbered_sequence(p, number);
+  return s ? send_sequence(p, *s) : true;
 }
 
 bool check_printer_ready(Program& p) {
@@ -147,10 +157,8 @@ struct LineBytes {
 
   void put(uint8_t b) { bytes.push_back(b); }
   void sequence(int number) {
-    if (number < 1 || number > SEQUENCE_COUNT) return;
-    const Sequence& s = p.config.sequences[number - 1];
-    int n = s.count <= SEQUENCE_BYTES ? s.count : SEQUENCE_BYTES;
-    bytes.insert(bytes.end(), s.bytes.begin(), s.bytes.begin() + n);
+    if (const Sequence* s = numbered_sequence(p, number))
+      bytes.insert(bytes.end(), s->bytes.begin(), s->bytes.begin() + sequence_length(*s));
   }
 };
 
@@ -329,8 +337,7 @@ bool print_form(Program& p) {
   std::string detail = p.printer.error.empty() ? prn_target(p.printer, port_of(p)) : p.printer.error;
   bool closed = prn_close(p.printer);
   if (!closed && p.printer.error.size()) detail = p.printer.error;
-  win_hide(s, win);
-  win_destroy(s, win);
+  dialog_window_close(p, win);
   restore_screen_context(s, saved);
   if ((failures.ignored || !closed) && !failures.abandoned) report_failed_print(p, detail);
   return abandoned || failures.abandoned;
@@ -365,8 +372,7 @@ void print_alignment_dot(Program& p) {
   put(p, CANCEL_LINE);
   std::string detail = prn_target(p.printer, port_of(p));
   bool ok = prn_close(p.printer);
-  win_hide(s, win);
-  win_destroy(s, win);
+  dialog_window_close(p, win);
   restore_screen_context(s, saved);
   if (!ok) report_failed_print(p, detail);
 }
@@ -408,8 +414,7 @@ bool run_batch(Program& p, const std::string& command_line) {
       win_puts(s, "\n Unknown error!  Can't execute DOS Shell.");
   }
   delay_ticks(s, 50);
-  win_hide(s, win);
-  win_destroy(s, win);
+  dialog_window_close(p, win);
   restore_screen_context(s, saved);
   return ok;
 }

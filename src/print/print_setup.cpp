@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "print/print_run.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -270,8 +271,7 @@ bool print_setup_menu(Program& p) {
       default: error_beep(p); break;
     }
   }
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   restore_screen_context(s, saved);
   return result;
 }
@@ -281,7 +281,6 @@ bool print_setup_and_run(Program& p) {
   // The cells of an encrypted form are scrambled: it is printed only once
   // the decryption dialog has restored them.
   if (p.form.settings.encrypted && toggle_encryption(p) != 1) return false;
-  if (p.form.settings.encrypted) return false;
   if (!check_printer_ready(p)) return false;
   return print_form(p);
 }

@@ -6,6 +6,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "print/printer_types.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -30,8 +31,7 @@ struct FullWindow {
     cursor_hide(p.screen);
   }
   void close() {
-    win_hide(p.screen, w);
-    win_destroy(p.screen, w);
+    dialog_window_close(p, w);
     restore_screen_context(p.screen, saved);
   }
   Program& p;
@@ -151,8 +151,7 @@ void edit_sequence(Program& p, int index) {
       error_beep(p);
     }
   }
-  win_hide(s, w);
-  win_destroy(s, w);
+  dialog_window_close(p, w);
   restore_screen_context(s, saved);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/child_process.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
 
@@ -122,8 +123,7 @@ int run_program(Program& p, const std::string& name) {
   std::string text = "\n                 Executing DOS system call for " + name + "\n\n";
   win_puts(p.screen, text);
   ChildStatus status = run_with_terminal(p, {file}, text);
-  win_hide(p.screen, w);
-  win_destroy(p.screen, w);
+  dialog_window_close(p, w);
   restore_screen_context(p.screen, context);
   if (!status.started) return -1;
   return status.exit_status;
@@ -173,8 +173,7 @@ void dos_shell(Program& p) {
     win_printf(p.screen, "%s", shell_failure_message(status.error));
     delay_ticks(p.screen, 50);
   }
-  win_hide(p.screen, w);
-  win_destroy(p.screen, w);
+  dialog_window_close(p, w);
   restore_screen_context(p.screen, context);
 }
 

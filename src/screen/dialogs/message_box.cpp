@@ -6,6 +6,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
 #include "shell/program.h"
 
@@ -155,8 +156,7 @@ int message_box(Program& p, char mode, int row, int scheme, int input_width, std
       break;
   }
 
-  win_hide(s, win);
-  win_destroy(s, win);
+  dialog_window_close(p, win);
   restore_screen_context(s, saved);
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
+#include "screen/dialogs/dialog_window.h"
 #include "screen/menus/menu_table.h"
 #include "shell/program.h"
 
@@ -94,8 +95,7 @@ struct MenuScreen {
 
   void close_drop() {
     if (!open) return;
-    win_hide(p.screen, drop);
-    win_destroy(p.screen, drop);
+    dialog_window_close(p, drop);
     open = false;
   }
 
