@@ -10,7 +10,7 @@
 
 #include "editor/editor.h"
 #include "forms/form_model.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "platform/ansi_writer.h"
 #include "platform/headless_platform.h"
 #include "platform/key_codes.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "platform/headless_platform.h"
 #include "print/print_run.h"
 #include "print/print_setup.h"

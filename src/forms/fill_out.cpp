@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/date_time_formats.h"
+#include "forms/date_time_formats.h"
 #include "editor/editor.h"
 #include "editor/editor_screen.h"
 #include "forms/form_file.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "install/configuration.h"
+#include "settings/configuration.h"
 
 namespace qlwn {
 

@@ -8,7 +8,7 @@
 #include "editor/editor.h"
 #include "forms/form_model.h"
 #include "directory/directory_state.h"
-#include "install/configuration.h"
+#include "settings/configuration.h"
 #include "macros/macro_state.h"
 #include "manual/manual.h"
 #include "math/math_state.h"

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "macros/macro_autostart.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"

@@ -10,7 +10,7 @@
 #include "directory/form_view.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "screen/menus/menu_table.h"
 #include "support/headless_program.h"
 

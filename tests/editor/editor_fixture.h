@@ -8,7 +8,7 @@
 #include "editor/cursor_movement.h"
 #include "editor/editor.h"
 #include "forms/form_model.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "support/form_cells.h"
 #include "support/headless_program.h"
 

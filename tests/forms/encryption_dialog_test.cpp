@@ -3,7 +3,7 @@
 #include "forms/encryption.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "support/form_cells.h"
 #include "support/headless_program.h"
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "editor/date_time_formats.h"
+#include "forms/date_time_formats.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "platform/file_io.h"
 #include "support/form_cells.h"
 #include "support/headless_program.h"

@@ -8,7 +8,7 @@
 
 #include "editor/editor.h"
 #include "forms/form_model.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "install/configuration_file.h"
 #include "manual/manual.h"
 #include "shell/main_menu.h"

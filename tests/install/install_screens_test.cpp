@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "install/configuration_file.h"
 #include "print/printer_types.h"
 #include "print/sequence_screens.h"

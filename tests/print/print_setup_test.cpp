@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "print/print_run.h"
 #include "print/printer_types.h"
 #include "support/headless_program.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 
 namespace qlwn {
 namespace {

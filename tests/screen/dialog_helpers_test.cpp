@@ -6,7 +6,7 @@
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/status_lines.h"
 #include "screen/dialogs/view_follow.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {

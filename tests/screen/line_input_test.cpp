@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "screen/dialogs/line_input.h"
 #include "support/headless_program.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "platform/key_codes.h"
 #include "screen/menus/menu_run.h"
 #include "screen/menus/menu_table.h"

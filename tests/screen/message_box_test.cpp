@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/message_box.h"

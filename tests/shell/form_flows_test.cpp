@@ -12,7 +12,7 @@
 #include "forms/encryption.h"
 #include "forms/form_file.h"
 #include "forms/form_names.h"
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "platform/file_io.h"
 #include "screen/menus/menu_table.h"
 #include "shell/main_menu.h"

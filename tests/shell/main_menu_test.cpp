@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "screen/menus/menu_table.h"
 #include "shell/main_menu.h"
 #include "support/headless_program.h"

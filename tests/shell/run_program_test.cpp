@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/run_program.h"
 #include "support/headless_program.h"

@@ -1,4 +1,4 @@
-#include "install/configuration_defaults.h"
+#include "settings/configuration_defaults.h"
 
 #include "print/printer_types.h"
 #include "shell/program.h"

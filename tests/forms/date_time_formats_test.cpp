@@ -1,4 +1,4 @@
-#include "editor/date_time_formats.h"
+#include "forms/date_time_formats.h"
 
 #include <gtest/gtest.h>
 
