@@ -80,6 +80,8 @@ void form_reset(Program& p) {
   s.print_defaults = PrintDefaults::defaults();
   s.encrypted = false;
   s.stored_key.clear();
+  s.draw_anchor = LineAnchor{};
+  s.erase_anchor = LineAnchor{};
   std::fill(f.flags.begin(), f.flags.end(), 0);
   f.view = EditorView{};
   f.palette = DEFAULT_LINE_PALETTE;

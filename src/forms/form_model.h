@@ -125,6 +125,13 @@ struct PrintDefaults {
   bool operator==(const PrintDefaults&) const = default;
 };
 
+// The first end point of a pending two-press line (F5 draws, F6 erases).
+struct LineAnchor {
+  bool set = false;
+  int line = 0;
+  int column = 0;
+};
+
 struct FormSettings {
   int16_t type = FORM_MASTER;  // not changed by form_reset
   int16_t origin = ORIGIN_CREATED;
@@ -140,6 +147,8 @@ struct FormSettings {
   PrintDefaults print_defaults = PrintDefaults::defaults();
   bool encrypted = false;
   std::string stored_key;  // up to 10 characters
+  LineAnchor draw_anchor;
+  LineAnchor erase_anchor;
   // Full path of the form file the form was read from or is to be saved to.
   std::string file_name = "FORMNAME.FRM";
   // Full path the form was last read from; not changed by form_reset.
