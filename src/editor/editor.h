@@ -4,6 +4,8 @@
 // every editor menu item into one command that it dispatches.
 #pragma once
 
+#include "editor/graphics/walk_around.h"
+
 namespace qlwn {
 
 struct Program;
@@ -14,6 +16,7 @@ struct EditorState {
   int view_columns = 80;  // columns of the form window: min(80, columns)
   bool has_border = false;
   bool walk_mode = false;
+  WalkState walk;  // the walkaround's pen and directions, kept for the run
   int last_menu_code = 100;
   // Set for the duration of editor_run.
   bool running = false;
