@@ -4,6 +4,7 @@
 // every editor menu item into one command that it dispatches.
 #pragma once
 
+#include "editor/attributes/attribute_memory.h"
 #include "editor/graphics/walk_around.h"
 
 namespace qlwn {
@@ -29,6 +30,8 @@ struct EditorState {
   // The default formats of the date and time feed, for the run.
   int default_date_format = 0;
   int default_time_format = 0;
+  // The last character, font and printer command the attribute commands offer.
+  AttributeMemory attributes;
 };
 
 // Runs the editor on the form in memory until the user leaves it.
