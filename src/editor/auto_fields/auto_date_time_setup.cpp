@@ -6,7 +6,7 @@
 #include "editor/auto_fields/auto_field_screen.h"
 #include "editor/auto_fields/date_time_choosers.h"
 #include "editor/cursor_movement.h"
-#include "editor/date_time_formats.h"
+#include "forms/date_time_formats.h"
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_window.h"

@@ -1,6 +1,6 @@
 #include "editor/auto_fields/date_time_choosers.h"
 
-#include "editor/date_time_formats.h"
+#include "forms/date_time_formats.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
 
