@@ -7,6 +7,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "print/print_setup.h"
+#include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_window.h"
 #include "shell/program.h"
 
@@ -33,15 +34,15 @@ std::string directory_title(Program& p) {
     char cwd[4096];
     dir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   }
-  char text[200];
   int count = static_cast<int>(d.entries.size());
-  if (dir.size() > 49)
-    std::snprintf(text, sizeof text, "%.100s  %d form(s)", dir.c_str(), count);
-  else
-    std::snprintf(text, sizeof text, "Directory of %s with %d form(s)", dir.c_str(), count);
-  std::string title = text;
-  if (d.truncated) title += ", list cut";
-  return title;
+  std::string tail = d.truncated ? ", list cut" : "";
+  // The title fits the 80-column frame with its pointer characters: a
+  // longer directory shows its end behind a cut mark.
+  constexpr size_t TITLE_ROOM = SCREEN_COLS - 8;
+  std::string full = "Directory of " + dir + " with " + std::to_string(count) + " form(s)" + tail;
+  if (dir.size() <= 49 && full.size() <= TITLE_ROOM) return full;
+  std::string counted = "  " + std::to_string(count) + " form(s)" + tail;
+  return tail_fit(dir, TITLE_ROOM - counted.size()) + counted;
 }
 
 struct Browser {

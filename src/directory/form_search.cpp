@@ -73,15 +73,17 @@ void search_forms(Program& p) {
   dialog_window_create(p, w, 9, 0, 13, 79, "");
   win_set_title(p.screen, w, " Free Form Data Search ", 2);
   int first = 0, last = count - 1;
+  // Each field stands right after its own label, so every row fits the
+  // window.
   win_buf_puts(w, " First form to search: ");
-  int first_row = w.cur_row, field_col = w.cur_col;
+  const int first_row = w.cur_row, first_col = w.cur_col;
   win_buf_printf(w, "%12.12s", d.entries[first].name.c_str());
   win_buf_puts(w, std::string("   (use ") + '\x18' + '\x19' + " to select, + - to change form)");
-  win_buf_puts(w, "\n Last form to search:  ");
-  int last_row = w.cur_row;
+  win_buf_puts(w, "\n Last form to search: ");
+  const int last_row = w.cur_row, last_col = w.cur_col;
   win_buf_printf(w, "%12.12s", d.entries[last].name.c_str());
-  win_buf_puts(w, "\n Search forms for:     ");
-  int text_row = w.cur_row;
+  win_buf_puts(w, "\n Search forms for: ");
+  const int text_row = w.cur_row, text_col = w.cur_col;
   win_buf_printf(w, "%-20s", d.search_text.c_str());
   win_buf_puts(w, "  (Case insensitive. Use F1 for help!)");
   win_open(p.screen, w);
@@ -94,7 +96,8 @@ void search_forms(Program& p) {
     if (field < 2) {
       int& chosen = field == 0 ? first : last;
       int row = field == 0 ? first_row : last_row;
-      win_goto(p.screen, row, field_col + 11, &w);
+      int col = field == 0 ? first_col : last_col;
+      win_goto(p.screen, row, col + 11, &w);
       int k = key_get(p);
       if (k == keys::ESC) {
         p.abandon = true;
@@ -105,10 +108,10 @@ void search_forms(Program& p) {
       else if (k == keys::ENTER || k == keys::DOWN) field = field + 1;
       else if (k == keys::UP) field = field == 0 ? 2 : field - 1;
       else if (k != '+' && k != '-') error_beep(p);
-      show_entry_name(p, w, row, field_col, chosen);
+      show_entry_name(p, w, row, col, chosen);
       continue;
     }
-    win_goto(p.screen, text_row, field_col, &w);
+    win_goto(p.screen, text_row, text_col, &w);
     std::string text = d.search_text;
     int k = line_input(p, SEARCH_TEXT_MAX, 1, keys::UP, keys::DOWN, keys::ENTER, keys::ENTER, "", text);
     if (k == keys::ESC) break;

@@ -8,8 +8,13 @@ struct Program;
 
 // Shows the save dialog of the form's kind and writes the form. Returns
 // true when the form was written; false when the dialog was abandoned or
-// the write failed.
+// the write failed. save_form_with_dialog does the same outside the editor
+// (nothing of the editor's screen is drawn).
 bool editor_save_form(Program& p);
+bool save_form_with_dialog(Program& p);
+
+// The "Save Form Option" box; returns 'Y', 'N', 'R' or Esc.
+int ask_save_form_option(Program& p);
 
 // Ctrl+S (leaving = false) and Alt+X (leaving = true). Returns true when
 // the editor is to be left.

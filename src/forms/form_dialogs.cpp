@@ -1,5 +1,6 @@
 #include "forms/form_dialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "forms/form_file.h"
@@ -75,6 +76,16 @@ int edit_field(Program& p, WindowRecord& w, FieldPlace at, int width, const std:
   return line_input(p, width, 0, keys::UP, keys::DOWN, keys::ENTER, keys::ENTER, accepted, value);
 }
 
+// A field's text before it is edited, padded to `pad` cells: cut to the
+// room left on the window's row, a long text (a deep directory) showing its
+// tail behind a cut mark.
+void show_field_text(Program& p, const WindowRecord& w, const std::string& text, size_t pad) {
+  size_t room = static_cast<size_t>(std::max(1, w.cols() - w.cur_col - 1));
+  std::string shown = tail_fit(text, room);
+  if (shown.size() < pad) shown.resize(std::min(pad, room), ' ');
+  win_puts(p.screen, shown);
+}
+
 // The name as it will be used, with the cursor after it for the messages.
 void show_name(Program& p, WindowRecord& w, FieldPlace at, const std::string& name) {
   win_goto(p.screen, at.row, at.col, &w);
@@ -111,7 +122,7 @@ void run_open_dialog(Program& p, const OpenDialog& d) {
   win_goto(s, 0, 0, &w);
   win_puts(s, d.directory_line);
   FieldPlace directory_at = here(w);
-  win_printf(s, "%-60s", directory.c_str());
+  show_field_text(p, w, directory, FORM_DIRECTORY_MAX);
   win_puts(s, d.name_prompt);
   FieldPlace name_at = here(w);
   win_puts(s, name);
@@ -170,7 +181,7 @@ void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
     win_puts(s, std::string(13, ' ') + select_hint());
     win_puts(s, completed ? "\n FOF directory: " : "\n FRM directory: ");
     FieldPlace directory_at = here(w);
-    win_puts(s, directory);
+    show_field_text(p, w, directory, 0);
     win_puts(s, completed ? "\n Completed form name: " : "\n Master form name: ");
     FieldPlace name_at = here(w);
     win_puts(s, name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/form_changed.h"
 #include "macros/key_reader.h"
 #include "platform/file_io.h"
 #include "screen/dialogs/dialog_window.h"
@@ -80,8 +81,10 @@ int form_read(Program& p, const std::string& path) {
     // disk: saving must ask before it overwrites the original.
     form.settings.loaded_name.clear();
     show_read_failure(p, result);
-  } else if (form.settings.auto_number.present)
-    place_auto_number(form);
+  } else {
+    if (form.settings.auto_number.present) place_auto_number(form);
+    form_mark_saved(form);
+  }
   dialog_window_close(p, w);
   return result;
 }
@@ -106,6 +109,7 @@ int form_write(Program& p, const std::string& path) {
     win_puts(p.screen, "\n Correct the problem and try to save again!  Press any key to continue.");
     key_get(p);
   }
+  if (result == 0) form_mark_saved(p.form);
   dialog_window_close(p, w);
   return result;
 }

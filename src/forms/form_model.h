@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,9 @@ struct Form {
   EditorView view;
   LinePalette palette = DEFAULT_LINE_PALETTE;
   FormNames names;
+  // Checksum of the file bytes at the last read or save (form_changed.h);
+  // none before the first.
+  std::optional<uint64_t> saved_checksum;
 
   FormCell& cell(int line, int column) { return chars[cell_index(line, column)]; }
   const FormCell& cell(int line, int column) const { return chars[cell_index(line, column)]; }

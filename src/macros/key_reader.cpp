@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "macros/global_keys.h"
+#include "macros/key_collapsing.h"
 #include "macros/macro_file.h"
 #include "macros/macro_menu.h"
 #include "macros/screen_saver.h"
@@ -75,7 +76,25 @@ void record_key(Program& p, int k) {
   m.recorded_keys[m.recorded_count] = 0;
 }
 
+// Whether a key is the rest of a paste that a one-line field ended; the
+// first one dropped beeps.
+bool drops_pasted_key(Program& p, bool pasted) {
+  MacroState& m = p.macros;
+  if (!pasted) m.dropping_paste = false;
+  if (!m.dropping_paste) return false;
+  if (!m.paste_drop_beeped) error_beep(p);
+  m.paste_drop_beeped = true;
+  return true;
+}
+
 }  // namespace
+
+bool key_last_pasted(const Program& p) { return p.macros.last_pasted; }
+
+void key_end_paste(Program& p) {
+  p.macros.dropping_paste = true;
+  p.macros.paste_drop_beeped = false;
+}
 
 void macro_state_reset(MacroState& m) {
   // The menu and manual flags belong to screens that may be open right now;
@@ -96,6 +115,7 @@ int key_get(Program& p) {
   for (;;) {
     if (m.read_index >= m.count && !kbd_peek(p.screen)) {
       m.read_index = m.count = 0;
+      m.dropping_paste = false;  // the paste has ended
       while (!key_available(p)) idle_step(p);
     }
     if (!drain_keyboard(p)) continue;
@@ -103,6 +123,7 @@ int key_get(Program& p) {
     int k = m.queue[m.read_index];
     bool pasted = m.pasted[m.read_index];
     ++m.read_index;
+    if (drops_pasted_key(p, pasted)) continue;
 
     if (k == CTRL_X) {
       run_command_interpreter(p);
@@ -116,8 +137,8 @@ int key_get(Program& p) {
       if (!m.recording && macro_find(p, k)) macro_play(p, k);
       continue;
     }
-    while (m.read_index < m.count && m.queue[m.read_index] == k && !m.playback_active && !pasted &&
-           !m.pasted[m.read_index])
+    while (m.read_index < m.count && m.queue[m.read_index] == k && key_collapses(k) && !m.playback_active &&
+           !pasted && !m.pasted[m.read_index])
       ++m.read_index;
     if (!m.recording) {
       if (m.playback_remaining > 0)
@@ -129,6 +150,7 @@ int key_get(Program& p) {
       stop_recording_and_open_menu(p, k);
       continue;
     }
+    m.last_pasted = pasted;
     if (m.recording) record_key(p, k);
     if (k == keys::F1 && !m.help_busy) {
       m.help_busy = true;

@@ -15,6 +15,12 @@ int key_get_upper(Program& p);
 // at the keyboard counts, so long operations are not stopped by macro keys.
 bool key_available(Program& p);
 
+// Whether the key key_get returned last came from a bracketed paste.
+bool key_last_pasted(const Program& p);
+// Ends the paste being read: its remaining keys are dropped, with one beep
+// when there are any.
+void key_end_paste(Program& p);
+
 // Puts the keys of the current macro record in front of the queue.
 void macro_play(Program& p, int key);
 // Clears the queue and the macro state, as at start-up and on Ctrl+Q.

@@ -23,6 +23,13 @@ struct MacroState {
   std::array<uint16_t, MACRO_MAX_KEYS + 1> recorded_keys{};
   int recorded_count = 0;
 
+  // The key key_get returned last came from a paste.
+  bool last_pasted = false;
+  // A paste into a one-line field was ended at a line end: the rest of it is
+  // dropped (with one beep) until a typed key or an idle keyboard.
+  bool dropping_paste = false;
+  bool paste_drop_beeped = false;
+
   bool playback_active = false;
   int playback_remaining = 0;
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen/screen.h"
 
@@ -39,6 +40,9 @@ struct ManualState {
 #else
   std::string data_directory;
 #endif
+  // Every directory the last index load looked in, in order ("" is the
+  // current directory).
+  std::vector<std::string> searched;
 };
 
 // The file name joined to a directory: a "/" is added unless the directory is
@@ -50,6 +54,9 @@ std::string manual_path(const std::string& directory, const std::string& name);
 // entry stays empty. Called after start-up and after each configuration load
 // or save.
 void manual_load_index(Program& p);
+
+// Whether the last index load found an index.
+bool manual_index_loaded(const ManualState& m);
 
 // The offset of a location's page (the first index entry for it), or -1.
 long manual_find(const ManualState& m, uint16_t location);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "manual/manual.h"
+#include "platform/child_process.h"
 #include "shell/program.h"
 
 namespace qlwn {
@@ -68,10 +69,20 @@ void manual_load_index(Program& p) {
   std::vector<std::string> candidates{p.config.help_directory};
   if (!p.config.help_directory.empty()) candidates.push_back("");  // the current directory
   if (!m.data_directory.empty()) candidates.push_back(m.data_directory);
+  // Beside the program, as an install under any prefix or a moved tree has it.
+  std::string beside = executable_directory();
+  if (!beside.empty()) candidates.push_back(beside + "/../share/qlwn");
+  m.searched = candidates;
   for (const std::string& dir : candidates) {
     if (load_from(m, dir)) return;
     m.index.fill(ManualIndexEntry{});
   }
+}
+
+bool manual_index_loaded(const ManualState& m) {
+  for (const ManualIndexEntry& e : m.index)
+    if (e.location != 0) return true;
+  return false;
 }
 
 long manual_find(const ManualState& m, uint16_t location) {

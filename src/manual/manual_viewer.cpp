@@ -8,6 +8,7 @@
 #include "macros/key_reader.h"
 #include "manual/manual.h"
 #include "platform/key_codes.h"
+#include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/window.h"
 #include "shell/program.h"
@@ -66,6 +67,21 @@ void present(Program& p, WindowRecord& w) {
     win_open(p.screen, w);
 }
 
+// The "Installed path:" line: where the index was read, or, when none was
+// found, every directory looked in, one a line, each cut to the window.
+void write_searched_paths(WindowRecord& w, const ManualState& m) {
+  const std::string label = "   Installed path: ";
+  const size_t room = static_cast<size_t>(w.cols()) - label.size() - 1;
+  bool found = manual_index_loaded(m);
+  std::vector<std::string> paths = found ? std::vector<std::string>{m.directory} : m.searched;
+  if (paths.empty()) paths.push_back(m.directory);
+  win_buf_puts(w, "\n");
+  for (size_t i = 0; i < paths.size(); ++i) {
+    std::string shown = paths[i].empty() ? "(the current directory)" : paths[i];
+    win_buf_puts(w, "\n" + (i == 0 ? label : std::string(label.size(), ' ')) + tail_fit(shown, room));
+  }
+}
+
 }  // namespace
 
 void manual_show_page(Program& p, WindowRecord& w, uint16_t location) {
@@ -74,7 +90,7 @@ void manual_show_page(Program& p, WindowRecord& w, uint16_t location) {
   if (offset < 0) {
     write_text(w, "\n\n\n\n   No help available for this help/manual location.");
     win_buf_printf(w, "\n   Please ensure %s and %s are in default directory.", MANUAL_TEXT_FILE, MANUAL_INDEX_FILE);
-    win_buf_printf(w, "\n\n   Installed path: %s", m.directory.c_str());
+    write_searched_paths(w, m);
     return;
   }
   std::vector<char> page;
@@ -82,7 +98,7 @@ void manual_show_page(Program& p, WindowRecord& w, uint16_t location) {
     win_buf_printf(w, "\n\n\n\n   Error opening %s!  Both %s AND %s must", MANUAL_TEXT_FILE, MANUAL_TEXT_FILE,
                    MANUAL_INDEX_FILE);
     write_text(w, "\n   be available in the installed path before it can be accessed!");
-    win_buf_printf(w, "\n\n   Installed path: %s", m.directory.c_str());
+    write_searched_paths(w, m);
     return;
   }
   bool second_text = false, second_back = false;

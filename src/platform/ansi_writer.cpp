@@ -14,7 +14,7 @@ constexpr int SGR_DEFAULT = -2;
 bool is_blank(uint8_t ch) { return ch == 0x00 || ch == 0x20 || ch == 0xFF; }
 int background(int attr) { return (attr >> 4) & 7; }
 
-// Bytes of a cell's glyph: blanks go out as one space.
+// Bytes of a cell's glyph in UTF-8: blanks go out as one space.
 std::string_view glyph(uint8_t ch) { return is_blank(ch) ? std::string_view(" ") : cp437_utf8(ch); }
 
 void append_number(std::string& out, int n) { out += std::to_string(n); }
@@ -34,6 +34,36 @@ bool fits_sgr(const Cell& c, int sgr) {
 }
 
 }  // namespace
+
+Viewport viewport_for(int cols, int rows) {
+  Viewport v;
+  if (rows < SCREEN_ROWS) v.first_row = SCREEN_ROWS - rows;
+  else v.top = (rows - SCREEN_ROWS) / 2;
+  if (cols > SCREEN_COLS) v.left = (cols - SCREEN_COLS) / 2;
+  return v;
+}
+
+bool AnsiWriter::fits_charset(uint8_t ch) const {
+  if (!narrow_) return true;
+  return is_blank(ch) || (*narrow_)[ch].line_drawing == line_drawing_;
+}
+
+void AnsiWriter::put_glyph(std::string& out, uint8_t ch) {
+  if (!narrow_) {
+    out += glyph(ch);
+    return;
+  }
+  if (is_blank(ch)) {
+    out += ' ';  // a blank in either set
+    return;
+  }
+  const NarrowGlyph& g = (*narrow_)[ch];
+  if (g.line_drawing != line_drawing_) {
+    out += g.line_drawing ? SELECT_LINE_DRAWING : SELECT_ASCII;
+    line_drawing_ = g.line_drawing;
+  }
+  out += g.byte;
+}
 
 bool cells_look_same(const Cell& a, const Cell& b) {
   if (a == b) return true;
@@ -118,47 +148,64 @@ void AnsiWriter::set_attr_for(std::string& out, const Cell& cell) {
 
 std::string AnsiWriter::frame(const ScreenImage& next) {
   std::string out;
-  bool full = !known_;
+  bool full = !known_ || (surround() && next.backdrop != shown_.backdrop);
   if (full) {
-    out += "\x1b[m\x1b[2J";
+    out += "\x1b[m";
+    if (narrow_) out += SELECT_ASCII;
+    line_drawing_ = false;
     sgr_ = SGR_DEFAULT;
+    if (surround()) {
+      // Erasing fills with the background colour in force.
+      out += "\x1b[";
+      append_number(out, 40 + bios_to_ansi_colour(background(next.backdrop)));
+      out += 'm';
+      sgr_ = SGR_UNKNOWN;
+    }
+    out += "\x1b[2J";
     row_ = col_ = -1;
   }
-  for (int r = 0; r < SCREEN_ROWS; ++r) {
+  const int top = viewport_.top - viewport_.first_row;  // terminal row of screen row 0
+  const int left = viewport_.left;
+  for (int r = viewport_.first_row; r < SCREEN_ROWS; ++r) {
+    const int tr = r + top;
     for (int c = 0; c < SCREEN_COLS; ++c) {
       const Cell& cell = next.at(r, c);
       if (!full && cells_look_same(cell, shown_.at(r, c))) continue;
-      if (row_ != r || col_ != c) {
+      const int tc = c + left;
+      if (row_ != tr || col_ != tc) {
         // Writing through the unchanged cells before this one may be
         // shorter than moving over them.
         std::string move;
-        move_to(move, r, c);
-        if (row_ == r && col_ >= 0 && col_ < c) {
+        move_to(move, tr, tc);
+        if (row_ == tr && col_ >= left && col_ < tc) {
           std::string through;
-          for (int g = col_; g < c && through.size() < move.size(); ++g) {
+          for (int g = col_ - left; g < c && through.size() < move.size(); ++g) {
             const Cell& gap = next.at(r, g);
-            if (!fits_sgr(gap, sgr_)) {
+            if (!fits_sgr(gap, sgr_) || !fits_charset(gap.ch)) {
               through.clear();
               break;
             }
-            through += glyph(gap.ch);
+            put_glyph(through, gap.ch);
           }
           if (!through.empty() && through.size() < move.size()) move = through;
         }
         out += move;
-        row_ = r;
-        col_ = c;
+        row_ = tr;
+        col_ = tc;
       }
       set_attr_for(out, cell);
-      out += glyph(cell.ch);
-      col_ = c + 1 < SCREEN_COLS ? c + 1 : -1;
+      put_glyph(out, cell.ch);
+      col_ = c + 1 < SCREEN_COLS ? tc + 1 : -1;
     }
   }
   bool cursor_unknown = full;
-  if (next.cursor_visible) {
-    move_to(out, next.cursor_row, next.cursor_col);
-    row_ = next.cursor_row;
-    col_ = next.cursor_col;
+  // A cursor on a row the terminal does not show is hidden.
+  bool cursor_visible = next.cursor_visible && next.cursor_row >= viewport_.first_row;
+  if (cursor_visible) {
+    int tr = next.cursor_row + top, tc = next.cursor_col + left;
+    move_to(out, tr, tc);
+    row_ = tr;
+    col_ = tc;
     int style = cursor_style_for(next.cursor_shape);
     if (style != cursor_style_ || cursor_unknown) {
       out += "\x1b[";
@@ -170,7 +217,7 @@ std::string AnsiWriter::frame(const ScreenImage& next) {
   } else if (cursor_visible_ || cursor_unknown) {
     out += "\x1b[?25l";
   }
-  cursor_visible_ = next.cursor_visible;
+  cursor_visible_ = cursor_visible;
   shown_ = next;
   known_ = true;
   return out;

@@ -391,7 +391,7 @@ bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
       used = 1;
     } else if (b < 0x20 || b == 0x7F) {
       used = 1;
-    } else if (!take_utf8(s, final, true, out, used)) {
+    } else if (!take_text(s, final, true, out, used)) {
       return false;
     }
     pos_ += used;
@@ -459,10 +459,18 @@ bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
   } else if (b < 0x80) {
     emit(out, b);  // 0 (Ctrl+Space) has no code and is dropped
     used = 1;
-  } else if (!take_utf8(s, final, false, out, used)) {
+  } else if (!take_text(s, final, false, out, used)) {
     return false;
   }
   pos_ += used;
+  return true;
+}
+
+bool KeyDecoder::take_text(std::string_view s, bool final, bool pasted, std::vector<Key>& out, size_t& used) const {
+  if (!single_byte_) return take_utf8(s, final, pasted, out, used);
+  unsigned char b = s[0];
+  emit(out, b >= 0x80 ? high_bytes_[b - 0x80] : b, pasted);
+  used = 1;
   return true;
 }
 

@@ -7,6 +7,8 @@
 // the Esc delay in vain, calls flush().
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,17 +29,27 @@ class KeyDecoder {
   std::vector<Key> flush();
   // Whether the decoder is inside a bracketed paste.
   bool in_paste() const { return paste_; }
+  // Text in a locale of one byte per character: the code page 437 code of
+  // each byte 0x80-0xFF (0: none). Without it text is read as UTF-8.
+  void set_single_byte(const std::array<uint8_t, 128>& high_bytes) {
+    single_byte_ = true;
+    high_bytes_ = high_bytes;
+  }
 
  private:
   // Decodes from the front of buffer_; returns false when the front is an
   // incomplete sequence and more bytes are needed (unless `final`).
   bool decode_one(std::vector<Key>& out, bool final);
   void decode_all(std::vector<Key>& out, bool final);
+  // Takes one character of text from the front of s; see take_utf8.
+  bool take_text(std::string_view s, bool final, bool pasted, std::vector<Key>& out, size_t& used) const;
 
   std::string buffer_;
   size_t pos_ = 0;  // bytes of buffer_ already decoded
   bool paste_ = false;
   bool paste_cr_ = false;  // the last pasted byte was CR (a following LF is the same line end)
+  bool single_byte_ = false;
+  std::array<uint8_t, 128> high_bytes_{};
 };
 
 // Decodes a complete byte string (feed then flush), for tests and tools.

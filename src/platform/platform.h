@@ -33,6 +33,8 @@ struct ScreenImage {
   int cursor_col = 0;
   bool cursor_visible = true;
   CursorShape cursor_shape;
+  // Attribute whose background fills a terminal around the screen.
+  uint8_t backdrop = 0;
 
   Cell& at(int row, int col) { return cells[row * SCREEN_COLS + col]; }
   const Cell& at(int row, int col) const { return cells[row * SCREEN_COLS + col]; }

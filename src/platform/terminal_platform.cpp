@@ -33,19 +33,23 @@
 
 #include "platform/ansi_writer.h"
 #include "platform/key_decoder.h"
+#include "platform/terminal_locale.h"
 
 namespace qlwn {
 
 namespace {
 
-// Alternate screen, no automatic wrap at the right margin, bracketed paste.
-constexpr char ENTER_SCREEN[] = "\x1b[?1049h\x1b[?7l\x1b[?2004h";
+// Alternate screen, no automatic wrap at the right margin, bracketed paste,
+// and xterm's Alt as an Esc prefix (metaSendsEscape, its old value saved):
+// a stock xterm otherwise sends Alt+X as an 8-bit character.
+constexpr char ENTER_SCREEN[] = "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?1036s\x1b[?1036h";
 // modifyOtherKeys level 1 and the CSI-u "disambiguate" flag: Ctrl+Enter,
 // Alt and Ctrl combinations arrive unambiguously where the terminal knows
 // them. The Linux console does not, and is not asked.
 constexpr char ENTER_KEYS[] = "\x1b[>4;1m\x1b[>1u";
 constexpr char LEAVE_KEYS[] = "\x1b[<u\x1b[>4m";
-constexpr char LEAVE_SCREEN[] = "\x1b[?2004l\x1b[0 q\x1b[?25h\x1b[m\x1b[?7h\x1b[?1049l";
+// The same undone, with xterm's saved metaSendsEscape and the ASCII set in G0.
+constexpr char LEAVE_SCREEN[] = "\x1b[?1036r\x1b[?2004l\x1b[0 q\x1b[?25h\x1b[m\x1b(B\x1b[?7h\x1b[?1049l";
 
 constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int OTHER_SIGNALS[] = {SIGTSTP, SIGCONT, SIGWINCH};
@@ -183,6 +187,7 @@ class TerminalPlatform : public Platform {
       tty_ = ::isatty(0) ? 0 : -1;
     }
     esc_ms_ = esc_delay_ms();
+    use_locale(terminal_locale());
     if (::pipe2(wake_pipe_, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe_[0] = wake_pipe_[1] = -1;
     g_sig.tty_fd = tty_;
     g_sig.wake_fd = wake_pipe_[1];
@@ -381,9 +386,19 @@ class TerminalPlatform : public Platform {
       rows_ = SCREEN_ROWS;
       cols_ = SCREEN_COLS;
     }
+    if (!too_small()) writer_.set_viewport(viewport_for(cols_, rows_));
   }
 
-  bool too_small() const { return rows_ < SCREEN_ROWS || cols_ < SCREEN_COLS; }
+  // A terminal of 24 rows shows rows 1-24: only the top edge of the menu bar
+  // and the editor's title line are hidden.
+  static constexpr int MIN_ROWS = SCREEN_ROWS - 1;
+  bool too_small() const { return rows_ < MIN_ROWS || cols_ < SCREEN_COLS; }
+
+  void use_locale(const TerminalLocale& locale) {
+    if (locale.utf8) return;
+    writer_.set_narrow(locale.glyphs);
+    decoder_.set_single_byte(locale.high_bytes);
+  }
 
   // Instead of a garbled screen, a terminal that is too small says so; the
   // program's screen comes back as soon as the terminal is large enough.
@@ -391,7 +406,8 @@ class TerminalPlatform : public Platform {
     if (notice_shown_) return;
     char size[64];
     std::snprintf(size, sizeof size, "This one is %dx%d.", cols_, rows_);
-    const std::string lines[] = {"Quillon needs a terminal", "of at least 80x25.", size, "Please enlarge it."};
+    const std::string lines[] = {"Quillon needs a terminal of", "at least 80 columns by 24 lines.", size,
+                                 "Please enlarge it."};
     std::string out = "\x1b[m\x1b[?25l\x1b[H\x1b[2J";
     for (int i = 0; i < 4 && i < rows_; ++i) {
       if (i) out += "\r\n";
@@ -432,13 +448,16 @@ class TerminalPlatform : public Platform {
     for (;;) {
       handle_signals();
       if (!keys_.empty()) return true;
-      bool holding = fullscreen_ && too_small();  // keys wait until the screen is visible
+      // Keys typed while the size notice shows are dropped: they would run
+      // blind once the terminal is enlarged.
+      bool notice = fullscreen_ && too_small();
       int64_t now = now_ms();
       int64_t wait = deadline < 0 ? -1 : std::max<int64_t>(0, deadline - now);
-      if (decoder_.pending() && !holding) {
+      if (decoder_.pending()) {
         int64_t esc_left = pending_since_ + esc_ms_ - now;
         if (esc_left <= 0) {
-          for (const Key& k : decoder_.flush()) keys_.push_back(k);
+          for (const Key& k : decoder_.flush())
+            if (!notice) keys_.push_back(k);
           continue;
         }
         wait = wait < 0 ? esc_left : std::min(wait, esc_left);
@@ -446,27 +465,25 @@ class TerminalPlatform : public Platform {
       pollfd fds[2];
       int n = 0;
       if (wake_pipe_[0] >= 0) fds[n++] = pollfd{wake_pipe_[0], POLLIN, 0};
-      int tty_index = -1;
-      if (!holding) {
-        tty_index = n;
-        fds[n++] = pollfd{tty_, POLLIN, 0};
-      }
+      int tty_index = n;
+      fds[n++] = pollfd{tty_, POLLIN, 0};
       int r = ::poll(fds, static_cast<nfds_t>(n), static_cast<int>(std::min<int64_t>(wait, 1 << 30)));
       if (r < 0 && errno != EINTR) return !keys_.empty();
       if (r > 0) {
         if (wake_pipe_[0] >= 0 && (fds[0].revents & POLLIN)) drain_wake_pipe();
-        if (tty_index >= 0 && fds[tty_index].revents) read_input();
+        if (fds[tty_index].revents) read_input(notice);
       }
       if (!keys_.empty()) return true;
       if (deadline >= 0 && now_ms() >= deadline) return false;
     }
   }
 
-  void read_input() {
+  void read_input(bool discard) {
     char buf[4096];
     ssize_t n = ::read(tty_, buf, sizeof buf);
     if (n > 0) {
-      for (const Key& k : decoder_.feed(std::string_view(buf, static_cast<size_t>(n)))) keys_.push_back(k);
+      for (const Key& k : decoder_.feed(std::string_view(buf, static_cast<size_t>(n))))
+        if (!discard) keys_.push_back(k);
       pending_since_ = now_ms();
       return;
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -73,7 +74,16 @@ struct Screen {
   // Attribute used by scr_clear (main background * 16 + main text).
   uint8_t clear_attr = 0x0E;
 
-  void show() { platform.present(image); }
+  // Text that did not fit its window: characters that ran on past the right
+  // edge of a row onto the next one, and titles wider than their frame.
+  // Nothing of the program should ever do this; the tests check it stays 0.
+  int text_overflows = 0;
+  std::string first_overflow;  // where the first one happened
+
+  void show() {
+    image.backdrop = clear_attr;
+    platform.present(image);
+  }
 };
 
 // Screen writers.

@@ -32,6 +32,12 @@ void put_cell(Screen& s, int row, int col, uint8_t ch, int attr) {
     s.image.at(row, col) = Cell{ch, static_cast<uint8_t>(attr)};
 }
 
+void note_overflow(Screen& s, const WindowRecord& w, const std::string& what) {
+  if (s.text_overflows++ > 0) return;
+  s.first_overflow = what + " in the window at row " + std::to_string(w.top) + ", column " +
+                     std::to_string(w.left) + " titled \"" + w.title + "\"";
+}
+
 void draw_title(Screen& s, const WindowRecord& w) {
   if (w.title_pos == 0) return;
   int len = static_cast<int>(w.title.size());
@@ -44,6 +50,7 @@ void draw_title(Screen& s, const WindowRecord& w) {
     case 6: row = w.bottom; col = w.right - len - 1; break;
     default: break;
   }
+  if (col <= w.left || col + len > w.right) note_overflow(s, w, "a title wider than its frame");
   for (int i = 0; i < len; ++i) put_cell(s, row, col + i, static_cast<uint8_t>(w.title[i]), w.frame_attr);
 }
 
@@ -127,8 +134,10 @@ void put_char(WindowRecord& w, int attr, uint8_t ch, Store store, ScrollUp scrol
       w.cur_row = last_row;
     }
   };
+  bool wrapped = w.wrapped;
+  w.wrapped = false;
   switch (ch) {
-    case 0: break;
+    case 0: w.wrapped = wrapped; break;
     case 8:
       if (w.cur_col == 0) {
         w.cur_col = last_col;
@@ -140,11 +149,17 @@ void put_char(WindowRecord& w, int attr, uint8_t ch, Store store, ScrollUp scrol
     case 13: w.cur_col = 0; break;
     case 10: line_feed(); break;
     default:
+      if (wrapped && w.screen)
+        note_overflow(*w.screen, w,
+                      "text ran past the right edge of interior row " + std::to_string(w.cur_row - 1) + " ('" +
+                          std::string(1, static_cast<char>(ch)) + "' went on to the next row)");
       store(w.cur_row, w.cur_col, Cell{ch, static_cast<uint8_t>(attr)});
-      if (w.cur_col == last_col)
+      if (w.cur_col == last_col) {
         line_feed();
-      else
+        w.wrapped = true;
+      } else {
         ++w.cur_col;
+      }
   }
 }
 
@@ -259,6 +274,7 @@ void win_goto(Screen& s, int row, int col, WindowRecord* w) {
   if (!w || w->magic != WINDOW_MAGIC) return;
   w->cur_row = std::clamp(row, 0, std::max(0, w->rows() - 1));
   w->cur_col = std::clamp(col, 0, std::max(0, w->cols() - 1));
+  w->wrapped = false;
   if (s.current == w) place_hw_cursor(s, *w);
 }
 

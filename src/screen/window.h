@@ -48,6 +48,9 @@ struct WindowRecord {
   std::vector<Cell> interior;
   std::vector<Cell> save_under;
   uint16_t magic = 0;
+  // The last character filled a row and the cursor went on to the next: a
+  // further character there ran past the row (see Screen::text_overflows).
+  bool wrapped = false;
 
   uint32_t id = 0;           // unique while live; 0 when not created
   Screen* screen = nullptr;  // the screen whose live list holds the record

@@ -5,6 +5,7 @@
 #include "editor/resize_form.h"
 #include "forms/encryption.h"
 #include "forms/fill_out.h"
+#include "forms/form_changed.h"
 #include "forms/form_dialogs.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
@@ -62,6 +63,7 @@ void flow_create(Program& p) {
   }
   if (p.abandon) return;
   form_clear_storage(p);
+  form_mark_saved(p.form);  // a new blank form has nothing to lose
   editor_run(p);
   show_resume_item(p.menus.main_menu, MAIN_BAR_CREATE);
 }

@@ -98,7 +98,7 @@ void main_menu_dispatch(Program& p, int code) {
       rebuild_main_menu(p);
       break;
 
-    case 801: break;  // the loop ends
+    case 801: break;  // the loop ends unless unsaved changes are kept
     case 802: run_database_program(p); break;
     default: error_beep(p); break;
   }

@@ -22,6 +22,9 @@
 
 namespace qlwn {
 
+constexpr char DEFAULT_CONFIG_FILE[] = "QLWN.CNF";
+constexpr char DEFAULT_MACRO_FILE[] = "QLWN.MAC";
+
 struct Program {
   explicit Program(Platform& platform) : platform(platform), screen(platform) {}
   Program(const Program&) = delete;
@@ -31,8 +34,8 @@ struct Program {
   Screen screen;
 
   // Command-line names (at most 99 characters each).
-  std::string config_file_name = "QLWN.CNF";
-  std::string macro_file_name = "QLWN.MAC";
+  std::string config_file_name = DEFAULT_CONFIG_FILE;
+  std::string macro_file_name = DEFAULT_MACRO_FILE;
 
   Configuration config;          // the active configuration
   Configuration install_config;  // the copy the installation screens edit

@@ -11,6 +11,7 @@
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
+#include "shell/quit_question.h"
 
 namespace qlwn {
 
@@ -187,6 +188,8 @@ void run_database_program(Program& p) {
                  "Press F1 for help and additional information on Tabulon dB.", ""});
     return;
   }
+  // Tabulon dB replaces this program: unsaved changes would be lost.
+  if (!may_leave_with_form(p)) return;
   scr_clear(p.screen);
   p.screen.show();
   p.platform.suspend_for_child();

@@ -2,6 +2,7 @@
 
 #include "settings/configuration_defaults.h"
 #include "macros/macro_autostart.h"
+#include "shell/config_locations.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/startup_hooks.h"
@@ -49,6 +50,13 @@ void process_arguments(Program& p, const std::vector<std::string>& args) {
       p.config_file_name = value;
     else
       p.macro_file_name = value;
+  }
+  // Names no switch gave: the current directory, else the user's
+  // configuration directory.
+  for (std::string* name : {&p.config_file_name, &p.macro_file_name}) {
+    if (*name != DEFAULT_CONFIG_FILE && *name != DEFAULT_MACRO_FILE) continue;
+    std::string found = default_file_location(*name);
+    if (found.size() <= MAX_FILE_NAME) *name = found;
   }
 }
 

@@ -202,6 +202,53 @@ TEST_F(DirectoryTest, SearchFromAfterTheLastSearchesNothing) {
   EXPECT_FALSE(p().directory.entries[1].tagged);
 }
 
+// The search window: three fields and both hints, each on its own row with
+// its own texts, the names edited in place, the frame whole.
+TEST_F(DirectoryTest, SearchWindowRows) {
+  make_form("ALPHA.FRM", 5, 40);
+  make_form("BETA.FRM", 5, 40);
+  make_form("GAMMA.FRM", 5, 40);
+  const std::string first_row = std::string(" First form to search: ") + "   ALPHA.FRM" + "   (use \x18\x19 to select, + - to change form)";
+  const std::string search_row = std::string(" Search forms for: ") + std::string(20, ' ') + "  (Case insensitive. Use F1 for help!)";
+  struct Case {
+    const char* keys;
+    std::string first, last;
+  };
+  const Case cases[] = {
+      {"\"S\"", first_row, " Last form to search: " + std::string("   GAMMA.FRM")},
+      {"\"S\" \"+\" Enter \"-\" Enter", std::string(" First form to search: ") + "    BETA.FRM" + first_row.substr(35),
+       " Last form to search: " + std::string("    BETA.FRM")},
+  };
+  for (const Case& c : cases) {
+    list(c.keys);
+    EXPECT_EQ(h.row(10, 1, static_cast<int>(c.first.size())), c.first) << c.keys;
+    EXPECT_EQ(h.row(11, 1, static_cast<int>(c.last.size())), c.last) << c.keys;
+    EXPECT_EQ(h.row(12, 1, static_cast<int>(search_row.size())), search_row) << c.keys;
+    EXPECT_EQ(h.ch(9, 0), 0xC9) << c.keys;
+    EXPECT_EQ(h.ch(13, 0), 0xC8) << c.keys;
+    EXPECT_EQ(h.ch(12, 79), 0xBA) << c.keys;
+    SetUp();
+  }
+}
+
+// A directory deeper than any field or title: the list's title shows its
+// tail behind a cut mark and stays inside the frame.
+TEST_F(DirectoryTest, LongDirectoryInTheListTitle) {
+  std::string deep = dir;
+  while (deep.size() < 200) deep += "/a long folder";
+  std::filesystem::create_directories(deep);
+  std::string saved = dir;
+  dir = deep;
+  p().directory.directory = deep;
+  make_form("ONE.FRM", 5, 40);
+  list("");
+  dir = saved;
+  std::string title = h.row(0, 0, 80);
+  EXPECT_EQ(title[0], '\xC9');
+  EXPECT_EQ(title[79], '\xBB');
+  EXPECT_NE(title.find("\x10 ...ng folder/a long folder  1 form(s) \x11"), std::string::npos) << title;
+}
+
 TEST_F(DirectoryTest, ViewPagesRightAndDeletes) {
   make_form("WIDE.FRM", 132, 132, {std::string(131, '-') + "Z"});
   make_form("Z.FRM", 10, 80);

@@ -198,6 +198,34 @@ TEST_F(FormDialogTest, DirectoryPrompts) {
   EXPECT_TRUE(h.shows("FRM directory? /srv/Forms"));
 }
 
+// A directory of 200 characters: the directory question keeps its box, the
+// text scrolls inside its field, and all of it is kept. The open and save
+// dialogs show its tail inside their frames.
+TEST_F(FormDialogTest, LongDirectoryStaysInsideItsBoxes) {
+  std::string deep = "/srv";
+  while (deep.size() < 200) deep += "/a very long folder";
+  deep.resize(200);
+  names.master_directory = deep;
+  EXPECT_FALSE(run("", [&] { prompt_master_directory(p); }));
+  int row = -1;
+  for (int r = 0; r < SCREEN_ROWS; ++r)
+    if (h.row(r).find("FRM directory? ") != std::string::npos) row = r;
+  ASSERT_GE(row, 0) << h.dump();
+  std::string line = h.row(row);
+  size_t frame = line.find_last_not_of(' ');
+  EXPECT_EQ(line[frame], '\xBA') << line;
+  EXPECT_EQ(line[line.find('\xBA')], '\xBA');
+  EXPECT_NE(line.find(deep.substr(deep.size() - 20)), std::string::npos) << line;
+  EXPECT_TRUE(h.shows("Where are your master forms (FRMs)?"));
+  ASSERT_TRUE(run("Enter", [&] { prompt_master_directory(p); }));
+  EXPECT_EQ(names.master_directory, deep);
+
+  for (auto dialog : {dialog_open_master, dialog_save_master}) {
+    EXPECT_FALSE(run("", [&] { dialog(p); }));
+    EXPECT_TRUE(h.shows("...")) << h.dump();
+  }
+}
+
 TEST_F(FormDialogTest, NamesSetupAndSearchPattern) {
   p.config.frm_directory = "/data/frm";
   p.config.fof_directory = "";

@@ -38,13 +38,17 @@ struct KeyReaderTest : ::testing::Test {
   }
 };
 
-TEST_F(KeyReaderTest, RepeatsTypedAheadCollapseButNotOneAtATimeOrPasted) {
+// Typed text is never lost when keys arrive together (as they do on a
+// terminal whenever typing outruns a frame); only equal moving or paging
+// keys waiting together are delivered once, so a held key stops on release.
+TEST_F(KeyReaderTest, TypedAheadRepeatsCollapseOnlyForMovingKeys) {
   struct Case {
     const char* script;
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {"Ahead\"aab\"", {'a', 'b'}},
+      {"Ahead\"Address\"", {'A', 'd', 'd', 'r', 'e', 's', 's'}},
+      {"Ahead\"L11\"", {'L', '1', '1'}},
       {"\"aab\"", {'a', 'a', 'b'}},
       {"Paste\"aab\"", {'a', 'a', 'b'}},
   };
@@ -57,6 +61,17 @@ TEST_F(KeyReaderTest, RepeatsTypedAheadCollapseButNotOneAtATimeOrPasted) {
     });
     EXPECT_EQ(got, c.expected) << c.script;
   }
+  // Moving keys and typed ones pressed while the program is busy.
+  test::HeadlessProgram busy;
+  for (int code : {keys::DOWN, keys::DOWN, keys::DOWN, int{'x'}, int{'x'}, keys::BACKSPACE, keys::BACKSPACE,
+                   keys::DEL, keys::DEL, keys::ENTER, keys::ENTER, keys::PGDN, keys::PGDN})
+    busy.platform.press(code);
+  std::vector<int> got;
+  busy.run_until_keys_end([&] {
+    for (;;) got.push_back(key_get(busy.p()));
+  });
+  EXPECT_EQ(got, (std::vector<int>{keys::DOWN, 'x', 'x', keys::BACKSPACE, keys::BACKSPACE, keys::DEL, keys::DEL,
+                                   keys::ENTER, keys::ENTER, keys::PGDN}));
 }
 
 TEST_F(KeyReaderTest, MacroPlaysInFrontOfQueueAndKeepsRepeats) {

@@ -117,15 +117,20 @@ TEST(AnsiWriter, FirstFrameAndResetClearAndWriteEverything) {
 }
 
 // A small terminal that understands what the writer sends, with automatic
-// wrapping switched off as the platform has it.
+// wrapping switched off as the platform has it. A narrow terminal takes one
+// byte per cell and knows the DEC line-drawing set.
 struct MiniTerminal {
-  explicit MiniTerminal(int cols) : cols(cols), cells(25 * cols) {}
+  explicit MiniTerminal(int cols, int rows = 25, bool narrow = false)
+      : cols(cols), rows(rows), narrow(narrow), cells(rows * cols) {}
   struct TCell {
     char32_t cp = ' ';
     int fg = -1, bg = -1;
     bool blink = false;
   };
   int cols;
+  int rows;
+  bool narrow;
+  bool line_drawing = false;
   std::vector<TCell> cells;
   int row = 0, col = 0, fg = -1, bg = -1;
   bool blink = false;
@@ -148,7 +153,12 @@ struct MiniTerminal {
   void run(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
       unsigned char b = s[i];
-      if (b == 0x1b) {
+      if (b == 0x1b && i + 2 < s.size() && s[i + 1] == '(') {
+        ASSERT_TRUE(narrow) << "a character set switch in UTF-8 output";
+        ASSERT_TRUE(s[i + 2] == '0' || s[i + 2] == 'B');
+        line_drawing = s[i + 2] == '0';
+        i += 3;
+      } else if (b == 0x1b) {
         ASSERT_LT(i + 1, s.size());
         ASSERT_EQ(s[i + 1], '[');
         size_t j = i + 2;
@@ -176,16 +186,20 @@ struct MiniTerminal {
         else if (f == 'm') sgr(ps);
         else if (f == 'J') std::fill(cells.begin(), cells.end(), TCell{});
         else ADD_FAILURE() << "unexpected final " << f;
-        ASSERT_TRUE(row >= 0 && row < 25 && col >= 0 && col < cols) << row << "," << col;
+        ASSERT_TRUE(row >= 0 && row < rows && col >= 0 && col < cols) << row << "," << col;
         i = j + 1;
       } else if (b == '\r') {
         col = 0, ++i;
       } else if (b == '\n') {
         ++row, ++i;
-        ASSERT_LT(row, 25);
+        ASSERT_LT(row, rows);
       } else if (b == '\b') {
         --col, ++i;
         ASSERT_GE(col, 0);
+      } else if (narrow) {
+        ASSERT_TRUE(b >= 0x20 && b != 0x7F && !(b >= 0x80 && b < 0xA0)) << "control byte " << int{b};
+        put(line_drawing && b >= 0x5F && b <= 0x7E ? 0x100000 | b : b);
+        ++i;
       } else {
         char32_t cp = b;
         size_t len = 1;
@@ -197,14 +211,31 @@ struct MiniTerminal {
       }
     }
   }
-  // Whether the terminal shows the image (top-left 80x25).
-  void expect_shows(const ScreenImage& img, int step) {
-    for (int r = 0; r < 25; ++r)
+  // What a cell shows for a code page 437 character.
+  char32_t shown(uint8_t ch, const NarrowGlyphTable* table) const {
+    if (ch == 0 || ch == ' ' || ch == 0xFF) return U' ';
+    if (!table) return cp437_to_unicode(ch);
+    const NarrowGlyph& g = (*table)[ch];
+    unsigned char b = static_cast<unsigned char>(g.byte);
+    return g.line_drawing && b >= 0x5F ? 0x100000 | b : b;
+  }
+  // Whether the terminal shows the image where the viewport puts it, and
+  // the surround in the backdrop colour.
+  void expect_shows(const ScreenImage& img, int step, Viewport v = {}, const NarrowGlyphTable* table = nullptr) {
+    for (int tr = 0; tr < rows; ++tr)
+      for (int tc = 0; tc < cols; ++tc) {
+        int r = tr - v.top + v.first_row, c = tc - v.left;
+        if (r >= v.first_row && r < 25 && c >= 0 && c < 80) continue;
+        ASSERT_EQ(cells[tr * cols + tc].cp, U' ') << "step " << step << " surround " << tr << "," << tc;
+        if (v.top || v.left)
+          ASSERT_EQ(cells[tr * cols + tc].bg, bios_to_ansi_colour((img.backdrop >> 4) & 7)) << "step " << step;
+      }
+    for (int r = v.first_row; r < 25; ++r)
       for (int c = 0; c < 80; ++c) {
         const Cell& want = img.at(r, c);
-        const TCell& got = cells[r * cols + c];
+        const TCell& got = cells[(r - v.first_row + v.top) * cols + c + v.left];
         bool blank = want.ch == 0 || want.ch == ' ' || want.ch == 0xFF;
-        ASSERT_EQ(got.cp, blank ? U' ' : cp437_to_unicode(want.ch)) << "step " << step << " at " << r << "," << c;
+        ASSERT_EQ(got.cp, shown(want.ch, table)) << "step " << step << " at " << r << "," << c;
         ASSERT_EQ(got.bg, bios_to_ansi_colour((want.attr >> 4) & 7)) << "step " << step << " at " << r << "," << c;
         if (!blank) {
           int fg = want.attr & 15;
@@ -213,22 +244,40 @@ struct MiniTerminal {
           ASSERT_EQ(got.blink, (want.attr & 0x80) != 0) << "step " << step << " at " << r << "," << c;
         }
       }
-    if (img.cursor_visible) {
-      ASSERT_EQ(row, img.cursor_row) << "step " << step;
-      ASSERT_EQ(col, img.cursor_col) << "step " << step;
+    if (img.cursor_visible && img.cursor_row >= v.first_row) {
+      ASSERT_EQ(row, img.cursor_row - v.first_row + v.top) << "step " << step;
+      ASSERT_EQ(col, img.cursor_col + v.left) << "step " << step;
     }
   }
 };
 
+int latin1_byte(char32_t cp) { return cp < 0x100 ? static_cast<int>(cp) : -1; }
+int ascii_byte(char32_t cp) { return cp < 0x80 ? static_cast<int>(cp) : -1; }
+
 // Random windows, texts and colours over many frames: whatever the writer
-// sends, the terminal ends up showing exactly the image, on a terminal of
-// exactly 80 columns and on a wider one.
+// sends, the terminal ends up showing exactly the image: on a terminal of
+// exactly 80x25, on larger ones (centred), on one of 24 rows (rows 1-24), and
+// in locales of one byte per character (ASCII, Latin-1).
 TEST(AnsiWriter, TerminalAlwaysShowsTheImage) {
-  for (int cols : {80, 100}) {
-    std::mt19937 rng(cols);
+  struct Case {
+    int cols, rows;
+    int (*locale_byte)(char32_t);  // nullptr: UTF-8
+  };
+  const Case cases[] = {{80, 25, nullptr}, {100, 25, nullptr}, {101, 30, nullptr},
+                        {80, 24, nullptr}, {90, 24, ascii_byte}, {80, 25, latin1_byte}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.cols) + "x" + std::to_string(k.rows) + (k.locale_byte ? " narrow" : ""));
+    int cols = k.cols;
+    std::mt19937 rng(cols * 100 + k.rows);
     AnsiWriter w;
-    MiniTerminal term(cols);
+    Viewport v = viewport_for(k.cols, k.rows);
+    w.set_viewport(v);
+    std::optional<NarrowGlyphTable> table;
+    if (k.locale_byte) table = narrow_glyph_table(k.locale_byte);
+    w.set_narrow(table);
+    MiniTerminal term(cols, k.rows, k.locale_byte != nullptr);
     ScreenImage img = blank_image(0x0E);
+    img.backdrop = 0x1E;
     for (int step = 0; step < 300; ++step) {
       int kind = rng() % 4;
       if (kind == 0) {  // a rectangle
@@ -246,8 +295,9 @@ TEST(AnsiWriter, TerminalAlwaysShowsTheImage) {
       img.cursor_row = rng() % 25;
       img.cursor_col = rng() % 80;
       if (step == 150) w.reset();
+      if (step == 200) img.backdrop = 0x4F;
       term.run(w.frame(img));
-      term.expect_shows(img, step);
+      term.expect_shows(img, step, v, table ? &*table : nullptr);
       if (HasFatalFailure()) return;
     }
   }

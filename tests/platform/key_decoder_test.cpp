@@ -194,5 +194,22 @@ TEST(KeyDecoder, EscDelayFromEnvironment) {
   ::unsetenv("ESCDELAY");
 }
 
+// In a locale of one byte per character, bytes above 127 are characters of
+// that set (here Latin-1), typed or pasted, and never the start of UTF-8.
+TEST(KeyDecoder, SingleByteLocaleText) {
+  std::array<uint8_t, 128> latin1{};
+  latin1[0xE9 - 0x80] = 130;  // é
+  latin1[0xA3 - 0x80] = 156;  // £
+  KeyDecoder d;
+  d.set_single_byte(latin1);
+  std::vector<Key> got = d.feed("a\xE9\xA3\xC3\xA9\x1b[200~\xE9" "b\x1b[201~");
+  for (const Key& k : d.flush()) got.push_back(k);
+  std::vector<int> codes;
+  for (const Key& k : got) codes.push_back(k.code);
+  EXPECT_EQ(codes, (std::vector<int>{'a', 130, 156, 130, 'b'}));
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_TRUE(got[3].pasted && got[4].pasted);
+}
+
 }  // namespace
 }  // namespace qlwn

@@ -106,5 +106,52 @@ TEST_F(LineInputTest, FieldShowsFillerWhileEditingAndTheTextAfter) {
   EXPECT_EQ(h.row(6, 12, 5), "ABC  ");
 }
 
+// The interior runs from column 10 to 49; the field starts at column 12, so
+// 38 cells are left before the right frame at column 50.
+TEST_F(LineInputTest, LongTextScrollsWithinTheFieldAndKeepsTheFrame) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += static_cast<char>('A' + i % 26);
+  std::string buffer = text;
+  h.keys("\"!\"");
+  h.run_until_keys_end([&] { line_input(h.p(), 80, 2, "", buffer); });
+  // The cursor at the end: the tail shows, the cursor after it.
+  EXPECT_EQ(h.row(6, 12, 37), text.substr(24) + "!");
+  EXPECT_EQ(h.ch(6, 50), 0xBA);
+  EXPECT_EQ(h.screen().image.cursor_col, 49);
+  // Home brings the start back; nothing of the text is lost.
+  buffer = text;
+  edit("Home Right End Home Enter", buffer, 80, 2);
+  EXPECT_EQ(buffer, text);
+  EXPECT_EQ(h.row(6, 12, 38), text.substr(0, 38));
+  EXPECT_EQ(h.ch(6, 50), 0xBA);
+  // Typing goes on up to the limit, however narrow the window.
+  buffer.clear();
+  edit("Ahead\"" + text + "\" Enter", buffer, 45, 1);
+  EXPECT_EQ(buffer, text.substr(0, 45));
+}
+
+// A bracketed paste goes into the field only: its first line end ends the
+// paste, and the rest is dropped with one beep; typed keys work on.
+TEST_F(LineInputTest, PasteEndsAtItsFirstLineEnd) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string result;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"one line", "Paste\"ABC\" Enter", "ABC", 0},
+      {"a line end alone does not confirm", "Paste\"ABC\r\" \"D\" Enter", "ABCD", 0},
+      {"the rest is dropped", "Paste\"AB\rCD\rEF\" \"X\" Enter", "ABX", 1},
+  };
+  for (const Case& c : cases) {
+    std::string buffer;
+    int before = h.platform.bell_count();
+    EXPECT_EQ(edit(c.keys, buffer, 20), keys::ENTER) << c.what;
+    EXPECT_EQ(buffer, c.result) << c.what;
+    EXPECT_EQ(h.platform.bell_count() - before, c.beeps) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace qlwn

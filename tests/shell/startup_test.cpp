@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "shell/command_line_info.h"
+#include "shell/config_locations.h"
 #include "shell/startup.h"
 #include "support/headless_program.h"
 
@@ -43,6 +49,61 @@ TEST(CommandLine, SwitchesAndInvalidArguments) {
     EXPECT_EQ(h.p().config_file_name, c.config) << c.args[0];
     EXPECT_EQ(h.p().macro_file_name, c.macros) << c.args[0];
   }
+}
+
+// Without /c= and /m=: the file in the current directory, else the one in
+// the user's configuration directory when it is there, else the plain name.
+TEST(CommandLine, ConfigurationAndMacroFilesFromTheUserDirectory) {
+  namespace fs = std::filesystem;
+  fs::path home = test::make_temp_dir("xdg");
+  fs::path work = home / "work";
+  fs::create_directories(work);
+  fs::create_directories(home / "config/qlwn");
+  std::ofstream(home / "config/qlwn/QLWN.CNF") << "x";
+  fs::path before = fs::current_path();
+  fs::current_path(work);
+  const char* old_xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string saved_xdg = old_xdg ? old_xdg : "";
+  ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    bool local_files;
+    std::string config, macros;
+  };
+  const Case cases[] = {
+      {"from the user directory", {}, false, (home / "config/qlwn/QLWN.CNF").string(), "QLWN.MAC"},
+      {"the current directory wins", {}, true, "QLWN.CNF", "QLWN.MAC"},
+      {"a switch wins", {"/c=MINE.CNF"}, false, "MINE.CNF", "QLWN.MAC"},
+  };
+  for (const Case& c : cases) {
+    if (c.local_files) std::ofstream(work / "QLWN.CNF") << "x";
+    test::HeadlessProgram h;
+    process_arguments(h.p(), c.args);
+    EXPECT_EQ(h.p().config_file_name, c.config) << c.what;
+    EXPECT_EQ(h.p().macro_file_name, c.macros) << c.what;
+    fs::remove(work / "QLWN.CNF");
+  }
+  ::setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+  std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", home.c_str(), 1);
+  EXPECT_EQ(user_config_file("QLWN.MAC"), (home / ".config/qlwn/QLWN.MAC").string());
+  ::setenv("HOME", saved_home.c_str(), 1);
+
+  if (old_xdg) ::setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+  fs::current_path(before);
+  fs::remove_all(home);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  auto help = command_line_info({"--help"});
+  ASSERT_TRUE(help);
+  for (const char* part : {"/c=FILE", "/m=FILE", "QLWN_LPT1", "QLWN_PROGRAM_KEY", "ESCDELAY", "--version"})
+    EXPECT_NE(help->find(part), std::string::npos) << part;
+  EXPECT_EQ(command_line_info({"/c=X.CNF", "--version"}), std::string("qlwn (Quillon) 2.5\n"));
+  EXPECT_FALSE(command_line_info({"/c=X.CNF", "-h", "help"}));
 }
 
 TEST(CommandLine, EachInvalidArgumentWaitsForAKey) {

@@ -1,5 +1,6 @@
 #include "support/headless_program.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +11,11 @@
 #include "shell/startup.h"
 
 namespace qlwn::test {
+
+HeadlessProgram::~HeadlessProgram() {
+  if (!overflow_allowed)
+    EXPECT_EQ(program->screen.text_overflows, 0) << "a dialog wrote past its window: " << program->screen.first_overflow;
+}
 
 bool HeadlessProgram::run(const std::vector<std::string>& args) {
   return run_until_keys_end([&] { program_main(*program, args); });

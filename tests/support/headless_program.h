@@ -13,6 +13,12 @@ namespace qlwn::test {
 
 struct HeadlessProgram {
   HeadlessProgram() : program(std::make_unique<Program>(platform)) {}
+  // Fails the test when any dialog of the run wrote text past its window's
+  // interior (Screen::text_overflows), unless allow_overflow() was called.
+  ~HeadlessProgram();
+  // For tests of the window library's own wrapping rules.
+  void allow_overflow() { overflow_allowed = true; }
+  bool overflow_allowed = false;
 
   HeadlessPlatform platform;
   std::unique_ptr<Program> program;

@@ -86,6 +86,11 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
   std::vector<std::string> args = {"tmux", "-S", socket_, "-f", dir_ + "/tmux.conf", "new-session", "-d",
                                    "-x", std::to_string(cols), "-y", std::to_string(rows)};
   if (!directory.empty()) args.insert(args.end(), {"-c", directory});
+  // The program draws for the locale it finds: UTF-8 unless a test asks
+  // for another one.
+  bool locale_given = false;
+  for (const std::string& e : env) locale_given = locale_given || e.rfind("LC_ALL=", 0) == 0;
+  if (!locale_given) args.insert(args.end(), {"-e", "LC_ALL=C.UTF-8"});
   for (const std::string& e : env) args.insert(args.end(), {"-e", e});
   args.push_back(command);
   int status = -1;

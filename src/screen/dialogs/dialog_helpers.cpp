@@ -44,4 +44,12 @@ bool file_exists(const std::string& name) {
   return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string tail_fit(const std::string& text, size_t width) {
+  constexpr char CUT[] = "...";
+  constexpr size_t CUT_LEN = sizeof CUT - 1;
+  if (text.size() <= width) return text;
+  if (width <= CUT_LEN) return text.substr(text.size() - width);
+  return CUT + text.substr(text.size() - (width - CUT_LEN));
+}
+
 }  // namespace qlwn

@@ -2,6 +2,7 @@
 // file checks.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace qlwn {
@@ -21,5 +22,9 @@ int find_last_char(char c, const std::string& s);
 void trim_blanks(std::string& s);
 // Whether name is an existing regular file.
 bool file_exists(const std::string& name);
+
+// The text when it fits in `width` cells, else its tail behind a cut mark
+// ("..."), so a long directory shows the end that tells it apart.
+std::string tail_fit(const std::string& text, size_t width);
 
 }  // namespace qlwn

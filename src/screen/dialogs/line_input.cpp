@@ -15,13 +15,22 @@ bool input_char_allowed(int key, const std::string& accepted) {
 
 namespace {
 
-// Writes text at the field start followed by `pad` up to width.
-void write_field(Screen& s, WindowRecord* w, int row, int col, const std::string& text, int width, uint8_t pad) {
+// Writes the part of the text from `offset` on at the field start, cut to
+// the field's width and followed by `pad` up to it.
+void write_field(Screen& s, WindowRecord* w, int row, int col, const std::string& text, int offset, int width,
+                 uint8_t pad) {
   if (!w) return;
   win_goto(s, row, col, w);
-  std::string shown = text;
+  std::string shown = text.substr(std::min<size_t>(offset, text.size()), width);
   if (static_cast<int>(shown.size()) < width) shown.append(width - shown.size(), static_cast<char>(pad));
   win_puts(s, shown);
+}
+
+// The field's cells on the screen: its width, cut at the window's right
+// frame. Longer text scrolls within them.
+int visible_width(const WindowRecord* w, int start_col, int width) {
+  if (!w) return width;
+  return std::max(1, std::min(width, w->cols() - start_col));
 }
 
 }  // namespace
@@ -38,17 +47,30 @@ int line_input(Program& p, int width, int start_mode, int t1, int t2, int t3, in
 
   std::string text = buffer;
   width = std::max(width, static_cast<int>(text.size()));
+  const int view = visible_width(w, start_col, width);
+  // The cursor may stand one cell past the field while the window has room.
+  const int cursor_room = w ? std::max(0, std::min(view, w->cols() - 1 - start_col)) : view;
+  int offset = 0;  // the first character shown
   int pos = start_mode == 1 ? 0 : static_cast<int>(text.size());
   bool insert = false;
   int key = 0;
 
   for (;;) {
+    if (pos < offset) offset = pos;
+    if (pos - offset > cursor_room) offset = pos - cursor_room;
     cursor_hide(s);
-    write_field(s, w, start_row, start_col, text, width, INPUT_FILLER);
-    if (w) win_goto(s, start_row, start_col + pos, w);
+    write_field(s, w, start_row, start_col, text, offset, view, INPUT_FILLER);
+    if (w) win_goto(s, start_row, start_col + pos - offset, w);
     cursor_show(s);
-    delay_ticks(s, 1);
+    // The pause lets a field show each key as typed; keys already waiting
+    // (a fast typist, a paste) are taken at once.
+    if (!key_available(p)) delay_ticks(s, 1);
     key = key_get(p);
+    // A paste goes into this field only: its first line end ends it there.
+    if (key_last_pasted(p) && key == keys::ENTER) {
+      key_end_paste(p);
+      continue;
+    }
 
     if (key == keys::ENTER || key == keys::ESC || key == t1 || key == t2 || key == t3 || key == t4) {
       if (key == keys::ESC) text.clear();
@@ -104,7 +126,7 @@ int line_input(Program& p, int width, int start_mode, int t1, int t2, int t3, in
     p.abandon = true;
   else
     buffer = text;
-  write_field(s, w, start_row, start_col, buffer, width, ' ');
+  write_field(s, w, start_row, start_col, buffer, 0, view, ' ');
   restore_screen_context(s, saved);
   return key;
 }
