@@ -108,7 +108,8 @@ void form_fill_out(Program& p) {
   settings.loaded_name.clear();
 
   WindowRecord w;
-  dialog_window_create(p, w, 10, 20, 13, 60, "Fill Out a Form");
+  // Wide enough for its first line (42 characters).
+  dialog_window_create(p, w, 10, 18, 13, 62, "Fill Out a Form");
   win_open(s, w);
   win_puts(s, " Converting a copy of the master form to a");
   win_puts(s, "\n completed form.  Please wait ...");

@@ -154,6 +154,8 @@ void put_char(WindowRecord& w, int attr, uint8_t ch, Store store, ScrollUp scrol
                       "text ran past the right edge of interior row " + std::to_string(w.cur_row - 1) + " ('" +
                           std::string(1, static_cast<char>(ch)) + "' went on to the next row)");
       store(w.cur_row, w.cur_col, Cell{ch, static_cast<uint8_t>(attr)});
+      if (w.cur_col == last_col && w.cur_row == last_row && w.screen)
+        note_overflow(*w.screen, w, "text filled the last row and scrolled the window");
       if (w.cur_col == last_col) {
         line_feed();
         w.wrapped = true;

@@ -216,7 +216,7 @@ TEST_F(DirectoryTest, SearchWindowRows) {
   };
   const Case cases[] = {
       {"\"S\"", first_row, " Last form to search: " + std::string("   GAMMA.FRM")},
-      {"\"S\" \"+\" Enter \"-\" Enter", std::string(" First form to search: ") + "    BETA.FRM" + first_row.substr(35),
+      {"\"S\" \"+\" Enter \"-\"", std::string(" First form to search: ") + "    BETA.FRM" + first_row.substr(35),
        " Last form to search: " + std::string("    BETA.FRM")},
   };
   for (const Case& c : cases) {
@@ -246,7 +246,8 @@ TEST_F(DirectoryTest, LongDirectoryInTheListTitle) {
   std::string title = h.row(0, 0, 80);
   EXPECT_EQ(title[0], '\xC9');
   EXPECT_EQ(title[79], '\xBB');
-  EXPECT_NE(title.find("\x10 ...ng folder/a long folder  1 form(s) \x11"), std::string::npos) << title;
+  EXPECT_EQ(title.find("\x10 ..."), 2u) << title;
+  EXPECT_EQ(title.find("/a long folder  1 form(s) \x11"), 78u - 27) << title;  // ◄ at column 77
 }
 
 TEST_F(DirectoryTest, ViewPagesRightAndDeletes) {

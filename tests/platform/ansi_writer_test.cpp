@@ -184,7 +184,7 @@ struct MiniTerminal {
         else if (f == 'D') col -= n;
         else if (f == 'G') col = n - 1;
         else if (f == 'm') sgr(ps);
-        else if (f == 'J') std::fill(cells.begin(), cells.end(), TCell{});
+        else if (f == 'J') std::fill(cells.begin(), cells.end(), TCell{' ', -1, bg, false});  // erasing takes the background
         else ADD_FAILURE() << "unexpected final " << f;
         ASSERT_TRUE(row >= 0 && row < rows && col >= 0 && col < cols) << row << "," << col;
         i = j + 1;

@@ -48,7 +48,9 @@ TEST(NarrowGlyphs, LocaleOutputTable) {
   for (int ch = 0; ch < 256; ++ch) {
     unsigned char b = static_cast<unsigned char>(ascii[ch].byte);
     EXPECT_TRUE(b >= 0x20 && b < 0x7F) << ch;
-    if (ascii[ch].line_drawing) EXPECT_TRUE(b >= 0x5F && b <= 0x7E) << ch;
+    if (ascii[ch].line_drawing) {
+      EXPECT_TRUE(b >= 0x5F && b <= 0x7E) << ch;
+    }
   }
 }
 

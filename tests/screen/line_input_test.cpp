@@ -106,8 +106,8 @@ TEST_F(LineInputTest, FieldShowsFillerWhileEditingAndTheTextAfter) {
   EXPECT_EQ(h.row(6, 12, 5), "ABC  ");
 }
 
-// The interior runs from column 10 to 49; the field starts at column 12, so
-// 38 cells are left before the right frame at column 50.
+// The interior runs from column 10 to 49; the field starts at column 12 and
+// keeps clear of the last column, so 37 cells show its text.
 TEST_F(LineInputTest, LongTextScrollsWithinTheFieldAndKeepsTheFrame) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += static_cast<char>('A' + i % 26);
@@ -119,12 +119,14 @@ TEST_F(LineInputTest, LongTextScrollsWithinTheFieldAndKeepsTheFrame) {
   EXPECT_EQ(h.ch(6, 50), 0xBA);
   EXPECT_EQ(h.screen().image.cursor_col, 49);
   // Home brings the start back; nothing of the text is lost.
+  win_goto(h.screen(), 1, 2, &win);
   buffer = text;
   edit("Home Right End Home Enter", buffer, 80, 2);
   EXPECT_EQ(buffer, text);
-  EXPECT_EQ(h.row(6, 12, 38), text.substr(0, 38));
+  EXPECT_EQ(h.row(6, 12, 38), text.substr(0, 37) + " ");
   EXPECT_EQ(h.ch(6, 50), 0xBA);
   // Typing goes on up to the limit, however narrow the window.
+  win_goto(h.screen(), 1, 2, &win);
   buffer.clear();
   edit("Ahead\"" + text + "\" Enter", buffer, 45, 1);
   EXPECT_EQ(buffer, text.substr(0, 45));

@@ -13,8 +13,9 @@
 namespace qlwn::test {
 
 HeadlessProgram::~HeadlessProgram() {
-  if (!overflow_allowed)
+  if (!overflow_allowed) {
     EXPECT_EQ(program->screen.text_overflows, 0) << "a dialog wrote past its window: " << program->screen.first_overflow;
+  }
 }
 
 bool HeadlessProgram::run(const std::vector<std::string>& args) {

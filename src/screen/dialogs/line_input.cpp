@@ -26,11 +26,12 @@ void write_field(Screen& s, WindowRecord* w, int row, int col, const std::string
   win_puts(s, shown);
 }
 
-// The field's cells on the screen: its width, cut at the window's right
-// frame. Longer text scrolls within them.
+// The field's cells on the screen: its width, cut before the window's last
+// column (a character there would move the cursor on, and on the last row
+// scroll the window). Longer text scrolls within them.
 int visible_width(const WindowRecord* w, int start_col, int width) {
   if (!w) return width;
-  return std::max(1, std::min(width, w->cols() - start_col));
+  return std::max(1, std::min(width, w->cols() - 1 - start_col));
 }
 
 }  // namespace
