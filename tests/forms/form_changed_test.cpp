@@ -23,7 +23,10 @@ TEST(FormChanged, SetByWhatASaveKeepsAndClearedBySaving) {
       {"a flag", [](Form& f) { f.flag(0, 0) = CellFlags::Bold; }, true},
       {"the size", [](Form& f) { f.settings.lines = 20; }, true},
       {"the description", [](Form& f) { f.settings.description = "New"; }, true},
-      {"a formula", [](Form& f) { f.settings.formulas[4] = "L1C1+1"; }, true},
+      {"a formula", [](Form& f) {
+         f.settings.formulas[4] = "L1C1+1";
+         f.settings.has_formulas = true;
+       }, true},
       {"the print defaults", [](Form& f) { f.settings.print_defaults.copies = 3; }, true},
       {"the cursor and the block", [](Form& f) {
          f.view.cursor_row = 5;

@@ -227,8 +227,9 @@ struct MiniTerminal {
         int r = tr - v.top + v.first_row, c = tc - v.left;
         if (r >= v.first_row && r < 25 && c >= 0 && c < 80) continue;
         ASSERT_EQ(cells[tr * cols + tc].cp, U' ') << "step " << step << " surround " << tr << "," << tc;
-        if (v.top || v.left)
+        if (v.top || v.left) {
           ASSERT_EQ(cells[tr * cols + tc].bg, bios_to_ansi_colour((img.backdrop >> 4) & 7)) << "step " << step;
+        }
       }
     for (int r = v.first_row; r < 25; ++r)
       for (int c = 0; c < 80; ++c) {

@@ -102,7 +102,8 @@ TEST(TerminalUser, QuitWithAnEditedFormAsksFirst) {
   ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
   t.send_keys("y");
   ASSERT_TRUE(t.wait_for("Save Master Form (FRM)")) << t.text();
-  t.send_keys("Enter");
+  // Description, directory, name: Enter on each (typed ahead, none lost).
+  t.send_keys("Enter Enter Enter");
   ASSERT_TRUE(t.wait_for("QLWN-EXIT=0")) << t.text();
   EXPECT_TRUE(std::ifstream(dir.file("QUIT.FRM")).good());
 }
