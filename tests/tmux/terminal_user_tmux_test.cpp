@@ -94,10 +94,13 @@ TEST(TerminalUser, QuitWithAnEditedFormAsksFirst) {
   ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS"));
   t.send_keys("Enter");
   ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
-  // R stays; asked again, Y saves through the save dialog and quits.
+  // R stays, back on Exit-DOS; asked again, Y saves through the save dialog
+  // and quits.
   t.send_keys("r");
-  ASSERT_TRUE(t.wait_until([&] { return t.text().find("save this form now?") == std::string::npos; }));
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS"));
+  ASSERT_TRUE(t.wait_until([&] {
+    std::string text = t.text();
+    return text.find("save this form now?") == std::string::npos && text.find("Exit-DOS") != std::string::npos;
+  })) << t.text();
   t.send_keys("Enter");
   ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
   t.send_keys("y");
