@@ -79,7 +79,12 @@ TEST(DirectoryOnTerminal, CreateThreeFormsPickOneEditItAndReturn) {
   EXPECT_TRUE(t.wait_for("ResumeEdit")) << t.text();
 
   ASSERT_TRUE(test::press_alone(t, "Escape", "Edit an existing master form (FRM).")) << t.text();
-  EXPECT_TRUE(test::quit_from_main_menu(t)) << t.text();
+  // The edit was not saved: Exit-DOS asks first, N leaves without saving.
+  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS")) << t.text();
+  t.send_keys("Enter");
+  ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
+  t.send_keys("n");
+  EXPECT_TRUE(t.wait_for("QLWN-EXIT=0")) << t.text();
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ TEST(TerminalUser, QuitWithAnEditedFormAsksFirst) {
   ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
   t.send_keys("n");
   ASSERT_TRUE(t.wait_until([&] { return test::shows_main_menu(t); })) << t.text();
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS"));
+  // Esc closes the Create drop-down, Esc again opens Quit.
+  for (int i = 0; i < 3 && t.text().find("Exit-DOS") == std::string::npos; ++i) test::press_alone(t, "Escape", "");
+  ASSERT_TRUE(t.wait_for("Exit-DOS")) << t.text();
   t.send_keys("Enter");
   ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
   // R stays, back on Exit-DOS; asked again, Y saves through the save dialog
