@@ -101,7 +101,7 @@ bool advance_auto_number_in_file(const std::string& path, uint32_t position, con
   return write_file_atomically(path, *bytes);
 }
 
-void form_fill_out(Program& p) {
+bool form_fill_out(Program& p) {
   Screen& s = p.screen;
   Form& f = p.form;
   FormSettings& settings = f.settings;
@@ -145,6 +145,7 @@ void form_fill_out(Program& p) {
 
   dialog_window_close(p, w);
   if (!number_advanced) report_number_not_advanced(p);
+  return number_advanced;
 }
 
 void form_to_master(Program& p) {

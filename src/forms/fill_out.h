@@ -10,8 +10,10 @@ namespace qlwn {
 
 struct Program;
 
-// Converts the master form in memory into a completed form.
-void form_fill_out(Program& p);
+// Converts the master form in memory into a completed form. Returns false
+// when the form has an auto number that could not be advanced in the master
+// file (after reporting it): the completed form then repeats an old number.
+bool form_fill_out(Program& p);
 
 // The additional command "F": asks whether to save, then whether to convert,
 // and turns the completed form into an unprotected master form.

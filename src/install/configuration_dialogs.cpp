@@ -1,6 +1,7 @@
 // The Load&Use and Retain dialogs of the configuration file.
 #include <string>
 
+#include "forms/form_names.h"
 #include "install/configuration_file.h"
 #include "manual/manual.h"
 #include "platform/key_codes.h"
@@ -11,8 +12,6 @@
 namespace qlwn {
 
 namespace {
-
-constexpr char FILE_NAME_CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.\\:~@/";
 
 // Asks for the configuration file name; false on Escape. The answer is
 // trimmed, upper-cased and becomes the name for the next load and save.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/form_names.h"
 #include "macros/key_reader.h"
 #include "macros/macro_dialog_window.h"
 #include "platform/file_io.h"
@@ -15,8 +16,6 @@
 namespace qlwn {
 
 namespace {
-
-const char* const FILE_NAME_CHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.\\:~@/";
 
 void report_file_error(Program& p, const char* line) {
   error_beep(p);

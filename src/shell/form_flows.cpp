@@ -11,6 +11,7 @@
 #include "forms/form_model.h"
 #include "forms/form_names.h"
 #include "forms/form_reports.h"
+#include "print/batch/tagged_print.h"
 #include "print/print_setup.h"
 #include "screen/menus/menu_table.h"
 #include "shell/program.h"
@@ -27,10 +28,8 @@ void begin_flow(Program& p, int16_t kind) {
   p.abandon = false;
 }
 
-// Asks for the directory of the kind, scans it and runs the browser.
-// True when a form was chosen (its path is then in file_name) and nothing
-// was abandoned. `read_info_always` reads the headers even of an empty scan
-// (the print commands).
+}  // namespace
+
 bool pick_form(Program& p, int16_t kind, bool read_info_always) {
   begin_flow(p, kind);
   if (kind == FORM_MASTER)
@@ -48,8 +47,6 @@ bool pick_form(Program& p, int16_t kind, bool read_info_always) {
   }
   return directory_browse(p) >= 0 && !p.abandon;
 }
-
-}  // namespace
 
 void rebuild_main_menu(Program& p) { build_main_menu(p.menus.main_menu); }
 
@@ -102,9 +99,11 @@ void flow_revise(Program& p, bool select) {
 
 void flow_print(Program& p, int kind) {
   if (!pick_form(p, kind == 2 ? FORM_COMPLETED : FORM_MASTER, true)) return;
-  // Tagged forms are printed as a batch by the multiple-print commands;
-  // here the chosen form is printed.
-  print_named_form(p, p.form.settings.file_name);
+  // Forms tagged in the list are printed as a batch; else the chosen one.
+  if (count_tagged_forms(p) != 0)
+    print_tagged_forms(p);
+  else
+    print_named_form(p, p.form.settings.file_name);
 }
 
 void open_and_edit(Program& p) {

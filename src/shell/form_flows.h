@@ -3,12 +3,21 @@
 // form in memory.
 #pragma once
 
+#include <cstdint>
+
 namespace qlwn {
 struct Program;
 
 // Puts the main menu table back to the counts it starts with, hiding every
 // "Resume" item.
 void rebuild_main_menu(Program& p);
+
+// Asks for the directory of the kind (FORM_MASTER or FORM_COMPLETED), scans
+// it and runs the browser. True when a form was chosen (its path is then in
+// file_name) and nothing was abandoned; an empty directory is reported.
+// `read_info_always` reads the headers even of an empty scan (the print
+// commands).
+bool pick_form(Program& p, int16_t kind, bool read_info_always);
 
 // Create / TypeName (201).
 void flow_create(Program& p);

@@ -4,6 +4,8 @@
 #include "install/install_screens.h"
 #include "install/printer_install.h"
 #include "manual/manual.h"
+#include "print/batch/merge_print.h"
+#include "print/batch/sequential_print.h"
 #include "shell/form_flows.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -61,11 +63,11 @@ void main_menu_dispatch(Program& p, int code) {
     case 601: flow_print(p, 1); break;
     case 602: flow_print(p, 2); break;
     case 603:
-      error_beep(p);  // merge_print(p) (batch printing)
+      merge_print(p);
       rebuild_main_menu(p);
       break;
     case 604:
-      error_beep(p);  // print_sequential_copies(p) (batch printing)
+      print_sequential_copies(p);
       rebuild_main_menu(p);
       break;
 
