@@ -19,11 +19,11 @@
 #include "forms/form_file_codec.h"
 #include "forms/form_model.h"
 #include "forms/form_names.h"
-#include "install/configuration_defaults.h"
 #include "platform/file_io.h"
 #include "platform/headless_platform.h"
 #include "print/printer_types.h"
 #include "screen/menus/menu_table.h"
+#include "settings/configuration_defaults.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 
