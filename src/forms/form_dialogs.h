@@ -10,6 +10,10 @@ namespace qlwn {
 
 struct Program;
 
+// Characters a file path may be typed with (a configuration, macro or data
+// file, with its directory): the form name characters, "\\", ":" and "/".
+constexpr char FILE_NAME_CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.\\:~@/";
+
 void dialog_create_master(Program& p);
 void dialog_open_master(Program& p);
 void dialog_open_completed(Program& p);

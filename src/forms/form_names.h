@@ -16,9 +16,6 @@ constexpr size_t FORM_DIRECTORY_MAX = 60;
 
 // Characters a form name may be typed with.
 constexpr char NAME_CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~@";
-// Characters a file path may be typed with (a data file, with its
-// directory): the name characters, "\\", ":" and "/".
-constexpr char FILE_NAME_CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.\\:~@/";
 // Characters a directory may be typed with: the name characters and "/".
 constexpr char DIRECTORY_CHARS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~@/";
 

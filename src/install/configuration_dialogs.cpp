@@ -1,7 +1,7 @@
 // The Load&Use and Retain dialogs of the configuration file.
 #include <string>
 
-#include "forms/form_names.h"
+#include "forms/form_dialogs.h"
 #include "install/configuration_file.h"
 #include "manual/manual.h"
 #include "platform/key_codes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/form_names.h"
+#include "forms/form_dialogs.h"
 #include "macros/key_reader.h"
 #include "macros/macro_dialog_window.h"
 #include "platform/file_io.h"

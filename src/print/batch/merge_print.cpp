@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "forms/encryption.h"
+#include "forms/form_dialogs.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "forms/form_names.h"
