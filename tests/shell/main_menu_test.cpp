@@ -82,7 +82,8 @@ TEST_F(DispatchTest, FlowsThatOpenAFormHideTheResumeItems) {
   for (int code : {201, 301, 302, 401, 402, 501, 502, 601, 602, 603, 701, 706}) {
     MenuTable& t = h.p().menus.main_menu;
     for (int bar : {MAIN_BAR_CREATE, MAIN_BAR_EDIT, MAIN_BAR_FILLOUT, MAIN_BAR_REVISE}) show_resume_item(t, bar);
-    if (code == 701 || code == 706) h.keys("Esc");  // leave the file name dialog
+    // Leave the file name dialog, or the merge's intro box.
+    if (code == 701 || code == 706 || code == 603) h.keys("Esc");
     dispatch(code);
     EXPECT_EQ(sub_count(h, 2), 1) << code;
     EXPECT_EQ(sub_count(h, 3), 2) << code;
