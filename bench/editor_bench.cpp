@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "editor/editor.h"
+#include "editor/editor_menu_items.h"
 #include "forms/form_model.h"
 #include "settings/configuration_defaults.h"
 #include "platform/ansi_writer.h"

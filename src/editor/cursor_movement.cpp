@@ -4,7 +4,7 @@
 
 #include "editor/editor.h"
 #include "forms/form_model.h"
-#include "screen/dialogs/view_follow.h"
+#include "editor/view_follow.h"
 #include "shell/program.h"
 
 namespace qlwn {

@@ -18,11 +18,12 @@ namespace {
 
 bool is_high(const FormCell& c) { return c.ch >= 127; }
 
-// Escape opens the menu on SaveExit, F10 on the last code chosen.
-int translate_key(Program& p, int key) {
-  if (key == keys::ESC) return editor_menu(p, 801);
-  if (key == keys::F10) return editor_menu(p, p.editor.last_menu_code);
-  return key;
+// Escape opens the menu on SaveExit, F10 on the last code chosen; the
+// chosen item runs as its key would.
+EditorNext run_key(Program& p, int key) {
+  if (key == keys::ESC) return dispatch_menu_code(p, editor_menu(p, 801));
+  if (key == keys::F10) return dispatch_menu_code(p, editor_menu(p, p.editor.last_menu_code));
+  return dispatch_key(p, key);
 }
 
 void start(Program& p, ScreenContext& saved) {
@@ -80,8 +81,7 @@ void editor_run(Program& p) {
   for (;;) {
     p.editor.has_border = form_has_border(p);
     editor_refresh(p);
-    int key = translate_key(p, key_get(p));
-    if (dispatch_key(p, key) == EditorNext::Leave) break;
+    if (run_key(p, key_get(p)) == EditorNext::Leave) break;
   }
   leave(p, saved);
 }

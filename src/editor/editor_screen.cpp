@@ -51,6 +51,13 @@ void editor_force_redraw(Program& p) {
   e.shown_top = e.shown_left = e.shown_line = e.shown_column = e.shown_char = -1;
 }
 
+void editor_redraw_all(Program& p) {
+  editor_fit_view(p);
+  editor_draw_title(p);
+  editor_draw_status(p);
+  editor_force_redraw(p);
+}
+
 void editor_refresh(Program& p) {
   EditorState& e = p.editor;
   const EditorView& v = p.form.view;

@@ -11,6 +11,9 @@ struct Program;
 void editor_fit_view(Program& p);
 // Forgets what the screen shows, so the next refresh redraws everything.
 void editor_force_redraw(Program& p);
+// After a command that opened windows or changed many cells: the window size
+// refitted, title and status lines drawn, a full redraw on the next refresh.
+void editor_redraw_all(Program& p);
 // Brings the screen up to date with the form and the view: the window when
 // the view moved (or a redraw was forced), the status fields that changed,
 // the attribute field, and the hardware cursor.

@@ -14,6 +14,7 @@
 #include "print/batch/tagged_print.h"
 #include "print/print_setup.h"
 #include "screen/menus/menu_table.h"
+#include "shell/main_menu_items.h"
 #include "shell/program.h"
 
 namespace qlwn {

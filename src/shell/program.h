@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/editor.h"
+#include "editor/editor_state.h"
 #include "forms/form_model.h"
 #include "directory/directory_state.h"
 #include "settings/configuration.h"

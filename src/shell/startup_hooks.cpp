@@ -1,10 +1,12 @@
 #include "shell/startup_hooks.h"
 
+#include "editor/editor_menu_items.h"
 #include "forms/form_model.h"
 #include "screen/menus/menu_table.h"
 #include "forms/form_names.h"
 #include "install/configuration_file.h"
 #include "manual/manual.h"
+#include "shell/main_menu_items.h"
 #include "shell/program.h"
 
 namespace qlwn::startup_hooks {

@@ -8,6 +8,7 @@
 
 #include "directory/directory.h"
 #include "directory/form_view.h"
+#include "editor/editor_menu_items.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "settings/configuration_defaults.h"

@@ -2,6 +2,7 @@
 // before the editor saves and before a print, when auto recalc is on.
 #include <filesystem>
 
+#include "editor/editor_menu_items.h"
 #include "editor_fixture.h"
 #include "forms/form_file.h"
 #include "platform/file_io.h"

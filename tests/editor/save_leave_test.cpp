@@ -2,6 +2,7 @@
 // Ctrl+S, the save dialog, and the menu's MainMenu item.
 #include <filesystem>
 
+#include "editor/editor_menu_items.h"
 #include "editor_fixture.h"
 #include "forms/form_file.h"
 #include "forms/form_names.h"

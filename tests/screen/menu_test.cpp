@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "editor/editor_menu_items.h"
 #include "settings/configuration_defaults.h"
 #include "platform/key_codes.h"
 #include "screen/menus/menu_run.h"
 #include "screen/menus/menu_table.h"
+#include "shell/main_menu_items.h"
 #include "support/headless_program.h"
 
 namespace qlwn {

@@ -1,6 +1,7 @@
 // The main menu's form flows end to end on the headless platform: each
 // command is dispatched with the keys a user would press, and the forms on
 // disk, the form in memory and the "Resume" items are checked afterwards.
+#include "editor/editor_menu_items.h"
 #include "shell/form_flows.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "platform/file_io.h"
 #include "screen/menus/menu_table.h"
 #include "shell/main_menu.h"
+#include "shell/main_menu_items.h"
 #include "support/form_cells.h"
 #include "support/headless_program.h"
 

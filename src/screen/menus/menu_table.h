@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace qlwn {
@@ -29,23 +30,27 @@ struct MenuTable {
   std::array<std::array<std::string, MENU_MAX_SUB>, MENU_SLOTS> sub_help;
 };
 
-// The program's two menus, built at start-up.
+// The program's two menus, built at start-up (the main menu's contents in
+// shell/main_menu_items, the editor menu's in editor/editor_menu_items).
 struct MenuTables {
   MenuTable main_menu;
   MenuTable editor_menu;
 };
 
-// Builds the main menu with the counts it starts with (the "Resume" items
-// hidden). Rebuilding puts those counts back.
-void build_main_menu(MenuTable& t);
-void build_editor_menu(MenuTable& t);
+// One row of a menu's contents: code n * 100 for bar item n, n * 100 + r for
+// item r of its drop-down.
+struct MenuEntry {
+  int code;
+  const char* label;
+  const char* help;
+};
 
-// The main menu bar items whose drop-down ends with a "Resume" item.
-constexpr int MAIN_BAR_CREATE = 2;
-constexpr int MAIN_BAR_EDIT = 3;
-constexpr int MAIN_BAR_FILLOUT = 4;
-constexpr int MAIN_BAR_REVISE = 5;
-// Shows the "Resume" item of one of those bar items (raises its count).
-void show_resume_item(MenuTable& main_menu, int bar_item);
+// Sets the labels and help lines of the entries; codes outside the table's
+// room are skipped.
+void menu_fill(MenuTable& t, std::initializer_list<MenuEntry> entries);
+
+// Whether the code is a drop-down item the menu shows (its bar item and
+// item number within the counts).
+bool menu_has_item(const MenuTable& t, int code);
 
 }  // namespace qlwn

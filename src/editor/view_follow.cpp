@@ -1,4 +1,4 @@
-#include "screen/dialogs/view_follow.h"
+#include "editor/view_follow.h"
 
 #include <algorithm>
 

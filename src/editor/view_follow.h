@@ -1,4 +1,4 @@
-// Keeps the editor's view of the form on a form position.
+// The editor's viewport rule: keeps the view of the form on a form position.
 #pragma once
 
 namespace qlwn {
