@@ -27,10 +27,14 @@ void marks_set_last(EditorView& v, int line, int column) {
 void editor_recolour_rect(Program& p, const BlockRect& r) {
   BlockRect c = clip_rect(r, FORM_MAX_LINES, FORM_MAX_COLUMNS);
   for (int line = c.first_line; line <= c.last_line; ++line)
-    for (int column = c.first_column; column <= c.last_column; ++column) {
-      uint8_t before = p.form.cell(line, column).colour;
-      if (cell_recolour(p, line, column) != before) editor_show_cell(p, line, column);
-    }
+    for (int column = c.first_column; column <= c.last_column; ++column) cell_recolour(p, line, column);
+  // Only the part in the window reaches the screen image.
+  const EditorView& v = p.form.view;
+  BlockRect shown = clip_rect(c, v.top_line + p.editor.view_rows, v.left_column + p.editor.view_columns);
+  shown.first_line = std::max(shown.first_line, v.top_line);
+  shown.first_column = std::max(shown.first_column, v.left_column);
+  for (int line = shown.first_line; line <= shown.last_line; ++line)
+    for (int column = shown.first_column; column <= shown.last_column; ++column) editor_show_cell(p, line, column);
 }
 
 void block_set(Program& p, bool marked, const BlockRect& r) {

@@ -28,7 +28,8 @@ void block_show(Program& p);
 void block_set(Program& p, bool marked, const BlockRect& r);
 
 // Recolours the cells of a rectangle (clipped to the planes) and puts those
-// in the form window on the screen image.
+// in the form window on the screen image (the terminal writer sends only
+// the cells that look different).
 void editor_recolour_rect(Program& p, const BlockRect& r);
 
 }  // namespace qlwn

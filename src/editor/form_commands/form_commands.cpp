@@ -1,6 +1,9 @@
-// The form-wide editor commands: the additional command menu and resizing.
+// The form-wide editor commands: the additional command menu, form
+// information, message level, resizing, clearing the form and field markers.
 #include "editor/commands/command_families.h"
 #include "editor/editor_screen.h"
+#include "editor/form_commands/form_dialogs.h"
+#include "editor/form_commands/form_information.h"
 #include "editor/resize_form.h"
 #include "forms/fill_out.h"
 #include "forms/form_model.h"
@@ -45,6 +48,11 @@ EditorNext resize_from_editor(Program& p, int) {
 constexpr EditorCommand ROWS[] = {
     {ALT_MINUS, 710, additional_commands, CommandFlags::RedrawAfter},
     {F2, 401, resize_from_editor, CommandFlags::MasterOnly | CommandFlags::ClearsBlock},
+    {F3, 402, runs<add_field_markers_command>, CommandFlags::RedrawAfter},
+    {F4, 403, runs<delete_field_markers_command>, CommandFlags::RedrawAfter},
+    {F9, 404, runs<clear_form>, CommandFlags::ClearsBlock | CommandFlags::RedrawAfter},
+    {alt('I'), 702, runs<show_form_information>, CommandFlags::RedrawAfter},
+    {ctrl('V'), 709, runs<set_message_level>, CommandFlags::RedrawAfter},
 };
 
 }  // namespace
