@@ -22,6 +22,14 @@ bool move_to(TmuxSession& t, const std::string& key, const std::string& place) {
   return t.wait_for(place);
 }
 
+// Alt+S or Alt+E: waits until a cell whose marking the key changes shows
+// another background (marking changes colours only).
+bool mark(TmuxSession& t, const std::string& key, int row, int col) {
+  int before = t.cells()[row][col].bg;
+  t.send_keys(key);
+  return t.wait_until([&] { return t.cells()[row][col].bg != before; }, 5000);
+}
+
 // A command key, its confirmation box, and Y.
 bool confirm(TmuxSession& t, const std::string& key, const std::string& title) {
   t.send_keys(key);
@@ -63,11 +71,11 @@ TEST(BlocksOnTerminal, CopyMoveDeleteInsertAndDeleteLinesThenSave) {
 
   // Mark "alpha" and "bravo" and copy them to line 5 with Ctrl+K, C.
   ASSERT_TRUE(move_to(t, "C-Home", "Line:  1  Column:  1")) << t.text();
-  ASSERT_TRUE(test::press(t, "M-s"));
+  ASSERT_TRUE(mark(t, "M-s", 1, 0)) << t.text();
   ASSERT_TRUE(move_to(t, "Down", "Line:  2  Column:  1"));
   for (const char* place : {"Column:  2", "Column:  3", "Column:  4", "Column:  5"})
     ASSERT_TRUE(move_to(t, "Right", place)) << t.text();
-  ASSERT_TRUE(test::press(t, "M-e"));
+  ASSERT_TRUE(mark(t, "M-e", 2, 1)) << t.text();
   for (const char* place : {"Line:  3", "Line:  4", "Line:  5"}) ASSERT_TRUE(move_to(t, "Down", place));
   ASSERT_TRUE(move_to(t, "C-Left", "Column:  1")) << t.text();
   t.send_keys("C-k");
@@ -81,13 +89,14 @@ TEST(BlocksOnTerminal, CopyMoveDeleteInsertAndDeleteLinesThenSave) {
   ASSERT_TRUE(confirm(t, "M-m", "Move Marked Block")) << t.text();
   ASSERT_TRUE(t.wait_until([&] { return t.lines()[5] == "          alpha"; })) << t.text();
 
-  // Mark "charlie" and delete it.
+  // Mark "charlie" and delete it: Alt+S stretches the block up to line 3,
+  // Alt+E shrinks it to "charlie".
   ASSERT_TRUE(move_to(t, "C-Home", "Line:  1  Column:  1")) << t.text();
   ASSERT_TRUE(move_to(t, "Down", "Line:  2"));
   ASSERT_TRUE(move_to(t, "Down", "Line:  3"));
-  ASSERT_TRUE(test::press(t, "M-s"));
+  ASSERT_TRUE(mark(t, "M-s", 3, 0)) << t.text();
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(test::press(t, "Right"));
-  ASSERT_TRUE(test::press(t, "M-e"));
+  ASSERT_TRUE(mark(t, "M-e", 4, 0)) << t.text();
   ASSERT_TRUE(confirm(t, "M-d", "Delete Marked Block")) << t.text();
   ASSERT_TRUE(t.wait_until([&] { return t.lines()[3].empty(); })) << t.text();
 
