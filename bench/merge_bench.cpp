@@ -25,6 +25,7 @@
 #include "screen/menus/menu_table.h"
 #include "settings/configuration_defaults.h"
 #include "shell/main_menu.h"
+#include "shell/main_menu_items.h"
 #include "shell/program.h"
 
 using namespace qlwn;

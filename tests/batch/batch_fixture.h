@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_menu_items.h"
 #include "forms/encryption.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
@@ -20,6 +21,7 @@
 #include "screen/menus/menu_table.h"
 #include "settings/configuration_defaults.h"
 #include "shell/main_menu.h"
+#include "shell/main_menu_items.h"
 #include "support/form_cells.h"
 #include "support/headless_program.h"
 
