@@ -55,7 +55,9 @@ TEST_F(QuitTest, ExitAsksOnlyWhenTheFormHasUnsavedChanges) {
     EXPECT_EQ(quit(h, c.keys, c.edited), c.ends) << c.what;
     quit(asked, "Esc Enter", c.edited);
     EXPECT_EQ(asked.shows("Save Form Option"), c.asked) << c.what;
-    if (!c.ends) EXPECT_TRUE(h.shows("Exit-DOS")) << c.what << ": back in the main menu";
+    if (!c.ends) {
+      EXPECT_TRUE(h.shows("Exit-DOS")) << c.what << ": back in the main menu";
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/EDITED.FRM"));
 }
