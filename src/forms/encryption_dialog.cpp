@@ -4,7 +4,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
-#include "screen/dialogs/dialog_window.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
@@ -15,13 +15,7 @@ namespace qlwn {
 int toggle_encryption(Program& p) {
   Screen& s = p.screen;
   FormSettings& settings = p.form.settings;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{190});
-
-  WindowRecord w;
-  dialog_window_create(p, w, 7, 19, 16, 60, "Encrypt/Decrypt Form");
-  win_open(s, w);
+  DialogScope dialog(p, HelpList{190}, 7, 19, 16, 60, "Encrypt/Decrypt Form");
   if (settings.encrypted) {
     win_puts(s, " The form is currently encrypted.  To");
     win_puts(s, "\n decrypt the form enter the same key");
@@ -59,8 +53,6 @@ int toggle_encryption(Program& p) {
       result = 1;
     }
   }
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
   return result;
 }
 

@@ -11,7 +11,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
-#include "screen/dialogs/dialog_window.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
@@ -103,9 +103,7 @@ struct OpenDialog {
 
 void run_open_dialog(Program& p, const OpenDialog& d) {
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, d.help);
+  DialogScope dialog(p, d.help);
   p.abandon = false;
 
   std::string& stored_name = default_name(p, d.kind);
@@ -113,9 +111,7 @@ void run_open_dialog(Program& p, const OpenDialog& d) {
   std::string name = stored_name;
   std::string directory = form_directory(p, d.kind);
 
-  WindowRecord w;
-  dialog_window_create(p, w, DIALOG_TOP, DIALOG_LEFT, DIALOG_BOTTOM, DIALOG_RIGHT, d.title);
-  win_open(s, w);
+  WindowRecord& w = dialog.open(DIALOG_TOP, DIALOG_LEFT, DIALOG_BOTTOM, DIALOG_RIGHT, d.title);
   std::string hint = select_hint();
   win_goto(s, 0, w.cols() - static_cast<int>(hint.size()) - 1, &w);
   win_puts(s, hint);
@@ -133,8 +129,6 @@ void run_open_dialog(Program& p, const OpenDialog& d) {
                       : edit_field(p, w, directory_at, FORM_DIRECTORY_MAX, DIRECTORY_CHARS, directory);
     if (key == keys::ESC) {
       p.abandon = true;
-      dialog_window_close(p, w);
-      restore_screen_context(s, saved);
       return;
     }
     if (on_name && key == keys::ENTER) break;
@@ -153,16 +147,11 @@ void run_open_dialog(Program& p, const OpenDialog& d) {
     fail_with(p, wrong_extension_text(d.kind), ONLY_EXTENSION);
   else
     p.form.settings.file_name = form_path(directory, name);
-
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
 }
 
 void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, help);
+  DialogScope dialog(p, help);
   p.abandon = false;
 
   bool completed = kind == FORM_COMPLETED;
@@ -171,10 +160,8 @@ void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
   std::string directory = form_directory(p, kind);
 
   for (;;) {
-    WindowRecord w;
-    dialog_window_create(p, w, DIALOG_TOP, DIALOG_LEFT, DIALOG_BOTTOM, DIALOG_RIGHT,
-                         completed ? "Save Completed Form (FOF)" : "Save Master Form (FRM)");
-    win_open(s, w);
+    WindowRecord& w = dialog.open(DIALOG_TOP, DIALOG_LEFT, DIALOG_BOTTOM, DIALOG_RIGHT,
+                                  completed ? "Save Completed Form (FOF)" : "Save Master Form (FRM)");
     win_puts(s, " Description: ");
     FieldPlace description_at = here(w);
     win_printf(s, "%-30s", description.c_str());
@@ -200,8 +187,6 @@ void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
       }
       if (key == keys::ESC) {
         p.abandon = true;
-        dialog_window_close(p, w);
-        restore_screen_context(s, saved);
         return;
       }
       if (field == 2 && key == keys::ENTER) break;
@@ -218,8 +203,6 @@ void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
         fail_with(p, EMPTY_NAME, "\n Press any key to continue.");
       else
         fail_with(p, wrong_extension_text(kind), ONLY_EXTENSION);
-      dialog_window_close(p, w);
-      restore_screen_context(s, saved);
       return;
     }
     if (directory.empty()) directory = working_directory();
@@ -232,18 +215,14 @@ void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
       int key = key_get(p);
       if (key == keys::ESC) {
         p.abandon = true;
-        dialog_window_close(p, w);
-        restore_screen_context(s, saved);
         return;
       }
       if (key != 'Y' && key != 'y') {
-        dialog_window_close(p, w);
+        dialog.close_newest();
         continue;  // the dialog again, with the values as they now are
       }
     }
     p.form.settings.file_name = path;
-    dialog_window_close(p, w);
-    restore_screen_context(s, saved);
     return;
   }
 }

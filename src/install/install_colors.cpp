@@ -5,7 +5,7 @@
 #include "install/install_field_loop.h"
 #include "install/install_screens.h"
 #include "macros/key_reader.h"
-#include "screen/dialogs/dialog_window.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "shell/program.h"
 
 namespace qlwn {
@@ -66,11 +66,8 @@ void draw_table(Program& p, WindowRecord& w) {
 }  // namespace
 
 void install_colors(Program& p) {
-  ScreenContext saved;
-  save_screen_context(p.screen, saved);
-  set_help_context(p.screen, HelpList{160, 161});
-  WindowRecord w;
-  dialog_window_create(p, w, 0, 0, 24, 79, "", 1);
+  DialogScope dialog(p, HelpList{160, 161});
+  WindowRecord& w = dialog.create(0, 0, 24, 79, "", 1);
   win_set_title(p.screen, w, " Install Colors ", 2);
   draw_table(p, w);
   win_open(p.screen, w);
@@ -92,19 +89,14 @@ void install_colors(Program& p) {
     fields.push_back(f);
   }
   install_field_loop(p, w, fields, CTRL_D, [&] { show_color_sample(p); });
-  dialog_window_close(p, w);
-  restore_screen_context(p.screen, saved);
 }
 
 void show_color_sample(Program& p) {
-  ScreenContext saved;
-  save_screen_context(p.screen, saved);
-  set_help_context(p.screen, HelpList{165});
+  DialogScope dialog(p, HelpList{165});
   cursor_hide(p.screen);
   const Configuration& c = p.install_config;
-  WindowRecord w;
-  win_create(p.screen, w, 0, 0, 24, 79, FRAME_DOUBLE, attr_of(c, COLOR_ALT_BG, COLOR_BORDER_TEXT),
-             attr_of(c, COLOR_ALT_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
+  WindowRecord& w = dialog.create_plain(0, 0, 24, 79, FRAME_DOUBLE, attr_of(c, COLOR_ALT_BG, COLOR_BORDER_TEXT),
+                                        attr_of(c, COLOR_ALT_BG, COLOR_MAIN_TEXT));
   win_set_title(p.screen, w, " Installed Colors Will Look Like This ", 2);
   struct SampleLine {
     const char* text;
@@ -137,8 +129,6 @@ void show_color_sample(Program& p) {
   win_buf_puts(w, "\n\n Press any key to continue.");
   win_open(p.screen, w);
   key_get(p);
-  dialog_window_close(p, w);
-  restore_screen_context(p.screen, saved);
 }
 
 }  // namespace qlwn

@@ -5,7 +5,7 @@
 #include "install/install_field_loop.h"
 #include "install/install_screens.h"
 #include "screen/dialogs/dialog_helpers.h"
-#include "screen/dialogs/dialog_window.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "shell/program.h"
 
 namespace qlwn {
@@ -72,12 +72,9 @@ void add_letter(Program& p, WindowRecord& w, std::vector<InstallField>& fields, 
 }  // namespace
 
 void install_misc_options(Program& p) {
-  ScreenContext saved;
-  save_screen_context(p.screen, saved);
-  set_help_context(p.screen, HelpList{400, 401});
+  DialogScope dialog(p, HelpList{400, 401});
   Configuration& c = p.install_config;
-  WindowRecord w;
-  dialog_window_create(p, w, 1, 0, 23, 79, "", 1);
+  WindowRecord& w = dialog.create(1, 0, 23, 79, "", 1);
   win_set_title(p.screen, w, " Install Misc Options ", 2);
   std::vector<InstallField> fields;
   int row = 0, col = 0;
@@ -111,17 +108,12 @@ void install_misc_options(Program& p) {
   for (const char* line : DIRECTIONS) win_buf_puts(w, line);
   win_open(p.screen, w);
   install_field_loop(p, w, fields);
-  dialog_window_close(p, w);
-  restore_screen_context(p.screen, saved);
 }
 
 void install_sort_options(Program& p) {
-  ScreenContext saved;
-  save_screen_context(p.screen, saved);
-  set_help_context(p.screen, HelpList{405});
+  DialogScope dialog(p, HelpList{405});
   Configuration& c = p.install_config;
-  WindowRecord w;
-  dialog_window_create(p, w, 3, 0, 20, 79, "", 1);
+  WindowRecord& w = dialog.create(3, 0, 20, 79, "", 1);
   win_set_title(p.screen, w, " Install Directory Sort Options ", 2);
   win_buf_puts(w, "\n               Fields                           Sort Directions");
   win_buf_puts(w, "\n   " + std::string(33, '\xCD') + "      " + std::string(28, '\xCD'));
@@ -137,8 +129,6 @@ void install_sort_options(Program& p) {
   for (const char* line : DIRECTIONS) win_buf_puts(w, line);
   win_open(p.screen, w);
   install_field_loop(p, w, fields);
-  dialog_window_close(p, w);
-  restore_screen_context(p.screen, saved);
 }
 
 }  // namespace qlwn

@@ -6,6 +6,7 @@
 #include "platform/key_codes.h"
 #include "print/printer_types.h"
 #include "print/sequence_screens.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
@@ -79,12 +80,8 @@ char choose_printer_type(Program& p) {
 
 void change_names(Program& p) {
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{370});
-  WindowRecord w;
-  dialog_window_create(p, w, 7, 26, 17, 54, "Change Names");
-  win_open(s, w);
+  DialogScope dialog(p, HelpList{370}, 7, 26, 17, 54, "Change Names");
+  WindowRecord& w = dialog.window();
   win_puts(s, "\n  P Modify Printer name");
   for (int i = 1; i <= 4; ++i) win_printf(s, "\n  %d Modify User %d name", i, i);
   win_puts(s, "\n  E or Escape to exit");
@@ -106,8 +103,6 @@ void change_names(Program& p) {
       error_beep(p);
     }
   }
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
 }
 
 }  // namespace qlwn

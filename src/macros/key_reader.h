@@ -3,6 +3,12 @@
 // Alt+=, Ctrl+X, Ctrl+Q, Shift+F1..F10, Ctrl+O) reach every screen.
 #pragma once
 
+#ifdef QLWN_SCREEN_LIBRARY
+#error "the window, dialog and menu library reads keys only through KeyInput"
+#endif
+
+#include "screen/key_input.h"
+
 namespace qlwn {
 struct Program;
 struct MacroState;
@@ -25,4 +31,17 @@ void key_end_paste(Program& p);
 void macro_play(Program& p, int key);
 // Clears the queue and the macro state, as at start-up and on Ctrl+Q.
 void macro_state_reset(MacroState& m);
+
+// The key reader as the window library's key input.
+class MacroKeyReader final : public KeyInput {
+ public:
+  explicit MacroKeyReader(Program& p) : p_(p) {}
+  int next_key() override { return key_get(p_); }
+  bool key_waiting() override { return key_available(p_); }
+  bool last_key_pasted() override { return key_last_pasted(p_); }
+  void end_paste() override { key_end_paste(p_); }
+
+ private:
+  Program& p_;
+};
 }  // namespace qlwn

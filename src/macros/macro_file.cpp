@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/dialogs/message_box.h"
@@ -62,12 +63,9 @@ bool macro_find(Program& p, int key) {
 }
 
 bool macro_save_dialog(Program& p, int& key) {
-  ScreenContext saved;
-  save_screen_context(p.screen, saved);
-  set_help_context(p.screen, HelpList{660});
-  WindowRecord w;
+  DialogScope dialog(p, HelpList{660});
   // The full width: the key list's longest line takes 77 of its 78 columns.
-  dialog_window_create(p, w, 2, 0, 22, 79, "Write Macro Information");
+  WindowRecord& w = dialog.create(2, 0, 22, 79, "Write Macro Information");
   int hl = macro_highlight_attr(p);
   win_buf_puts(w, " Additional information is required before your macro can be saved.");
   win_buf_puts(w, "\n\n Supported macro keys are:");
@@ -124,8 +122,6 @@ bool macro_save_dialog(Program& p, int& key) {
     }
     break;
   }
-  dialog_window_close(p, w);
-  restore_screen_context(p.screen, saved);
   return confirmed;
 }
 
@@ -166,13 +162,9 @@ void show_header(Program& p) {
 }  // namespace
 
 void macro_show(Program& p) {
-  ScreenContext saved;
-  save_screen_context(p.screen, saved);
-  set_help_context(p.screen, HelpList{630});
+  DialogScope dialog(p, HelpList{630});
   cursor_hide(p.screen);
-  WindowRecord w;
-  dialog_window_create(p, w, 0, 0, 23, 79, "Show Macro Information");
-  win_open(p.screen, w);
+  dialog.open(0, 0, 23, 79, "Show Macro Information");
   std::vector<MacroRecord> records;
   if (!macro_file_read(p.macro_file_name, records)) {
     error_beep(p);
@@ -204,8 +196,6 @@ void macro_show(Program& p) {
       key_get(p);
     }
   }
-  dialog_window_close(p, w);
-  restore_screen_context(p.screen, saved);
 }
 
 bool macro_sort_pass(std::vector<MacroRecord>& records) {
@@ -219,12 +209,9 @@ bool macro_sort_pass(std::vector<MacroRecord>& records) {
 }
 
 void macro_sort(Program& p) {
-  ScreenContext saved;
-  save_screen_context(p.screen, saved);
+  DialogScope dialog(p);
   cursor_hide(p.screen);
-  WindowRecord w;
-  dialog_window_create(p, w, 8, 15, 15, 64, "Sorting Macros");
-  win_open(p.screen, w);
+  WindowRecord& w = dialog.open(8, 15, 15, 64, "Sorting Macros");
   win_puts(p.screen, "\n\n           Sorting macros in key order.");
   win_puts(p.screen, "\n           On pass #");
   int pass_row = w.cur_row, pass_col = w.cur_col;
@@ -251,8 +238,6 @@ void macro_sort(Program& p) {
     win_puts(p.screen, "\n  Press any key to continue.");
     key_get(p);
   }
-  dialog_window_close(p, w);
-  restore_screen_context(p.screen, saved);
 }
 
 void macro_file_prompt(Program& p) {

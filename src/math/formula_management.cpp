@@ -6,7 +6,7 @@
 #include "math/formula_eval.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
-#include "screen/dialogs/dialog_window.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
@@ -53,28 +53,19 @@ FormulaRunResult formulas_run(Program& p, bool execute, int first, int last) {
 
 void formulas_execute_all(Program& p) {
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{});
-  WindowRecord w;
-  dialog_window_create(p, w, 12, 25, 14, 55, "Update Form Math", SCHEME_ALTERNATE);
-  win_open(s, w);
-  cursor_hide(s);
-  win_puts(s, "  Executing math formulas.");
-  FormulaRunResult result = formulas_run(p, true, 0, FORMULA_COUNT - 1);
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
+  FormulaRunResult result;
+  {
+    DialogScope dialog(p, HelpList{}, 12, 25, 14, 55, "Update Form Math", SCHEME_ALTERNATE);
+    cursor_hide(s);
+    win_puts(s, "  Executing math formulas.");
+    result = formulas_run(p, true, 0, FORMULA_COUNT - 1);
+  }
   if (!result.message.empty()) formula_execution_report(p, result);
 }
 
 void formula_execution_report(Program& p, const FormulaRunResult& result) {
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{147});
-  WindowRecord w;
-  dialog_window_create(p, w, 7, 0, 16, 79, "Formula Execution Error", SCHEME_SECONDARY);
-  win_open(s, w);
+  DialogScope dialog(p, HelpList{147}, 7, 0, 16, 79, "Formula Execution Error", SCHEME_SECONDARY);
   cursor_hide(s);
   const std::string& text = p.form.settings.formulas[result.slot];
   win_printf(s, " Warning:  Execution error on formula number %d.", result.slot + 1);
@@ -85,18 +76,11 @@ void formula_execution_report(Program& p, const FormulaRunResult& result) {
   win_puts(s, "\n additional formulas stopped at this point.  Press any key to continue.");
   error_beep(p);
   key_get(p);
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
 }
 
 void formulas_show(Program& p) {
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{});
-  WindowRecord w;
-  dialog_window_create(p, w, 0, 0, 24, 79, "Show Math Formulas", SCHEME_SECONDARY);
-  win_open(s, w);
+  DialogScope dialog(p, HelpList{}, 0, 0, 24, 79, "Show Math Formulas", SCHEME_SECONDARY);
   for (int k = 0; k < FORMULA_COUNT; ++k) {
     win_printf(s, "\n  formula %d: %s", k + 1, p.form.settings.formulas[k].c_str());
     if ((k + 1) % 20 == 0) {
@@ -106,18 +90,11 @@ void formulas_show(Program& p) {
       win_clear(s);
     }
   }
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
 }
 
 void formulas_check_all(Program& p) {
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{146});
-  WindowRecord w;
-  dialog_window_create(p, w, 0, 0, 24, 79, "Syntax Checking All Formulas", SCHEME_SECONDARY);
-  win_open(s, w);
+  DialogScope dialog(p, HelpList{146}, 0, 0, 24, 79, "Syntax Checking All Formulas", SCHEME_SECONDARY);
   win_puts(s, "\n Syntax checking all formulas...");
   bool any_error = false;
   int start = 0;
@@ -136,8 +113,6 @@ void formulas_check_all(Program& p) {
   if (!any_error) win_puts(s, "\n\n All formulas look good.  No syntax errors found.");
   win_puts(s, "\n\n Press any key to continue.");
   key_get(p);
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
 }
 
 void formula_check_one(Program& p, int slot) {
@@ -145,12 +120,7 @@ void formula_check_one(Program& p, int slot) {
   FormulaRunResult r = formulas_run(p, false, slot, slot);
   if (r.message.empty()) return;
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{144});
-  WindowRecord w;
-  dialog_window_create(p, w, 14, 0, 22, 79, "Syntax Error in Formula", SCHEME_SECONDARY);
-  win_open(s, w);
+  DialogScope dialog(p, HelpList{144}, 14, 0, 22, 79, "Syntax Error in Formula", SCHEME_SECONDARY);
   cursor_hide(s);
   win_printf(s, " Warning:  Syntax error in the formula you just entered (%d).", slot + 1);
   win_printf(s, "\n Description: %s", r.message.c_str());
@@ -159,20 +129,13 @@ void formula_check_one(Program& p, int slot) {
   win_puts(s, "\n\n Edit the formula and remove the error!  Press any key to continue. ");
   error_beep(p);
   key_get(p);
-  dialog_window_close(p, w);
-  restore_screen_context(s, saved);
 }
 
 void formula_editor(Program& p) {
   Screen& s = p.screen;
   auto& formulas = p.form.settings.formulas;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  set_help_context(s, HelpList{143});
-
-  WindowRecord lower;
-  dialog_window_create(p, lower, 12, 0, 24, 79, "Edit/Directions Window -- Press Escape to Exit!", SCHEME_ALTERNATE);
-  win_open(s, lower);
+  DialogScope dialog(p, HelpList{143}, 12, 0, 24, 79, "Edit/Directions Window -- Press Escape to Exit!", SCHEME_ALTERNATE);
+  WindowRecord& lower = dialog.window();
   win_puts(s, " Directions:  PgUp - Previous page  PgDn - Next page  Up/Dn arrows - Up/Down");
   win_puts(s, "\n              Home - First formula  End - Last formula");
   win_puts(s, "\n              Ins - Ins formula  Del - Del formula");
@@ -180,9 +143,7 @@ void formula_editor(Program& p) {
   win_puts(s, "\n\n Press enter to create/edit the highlighted formula.  Escape to exit!");
   win_puts(s, "\n\n Buffer:\n\n   Edit:");
 
-  WindowRecord upper;
-  dialog_window_create(p, upper, 0, 0, 11, 79, "Highlight a Formula", SCHEME_ALTERNATE);
-  win_open(s, upper);
+  WindowRecord& upper = dialog.open(0, 0, 11, 79, "Highlight a Formula", SCHEME_ALTERNATE);
   const int highlight = colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT);
 
   std::string buffer;
@@ -254,9 +215,6 @@ void formula_editor(Program& p) {
     if (key == keys::ESC) break;
   }
 
-  dialog_window_close(p, upper);
-  dialog_window_close(p, lower);
-  restore_screen_context(s, saved);
   p.form.settings.has_formulas = any_formula(p.form.settings);
 }
 

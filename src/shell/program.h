@@ -3,12 +3,17 @@
 // headless platform, runs keys through it and reads its screen.
 #pragma once
 
+#ifdef QLWN_SCREEN_LIBRARY
+#error "the window, dialog and menu library reaches the program only through Ui"
+#endif
+
 #include <string>
 
 #include "editor/editor_state.h"
 #include "forms/form_model.h"
 #include "directory/directory_state.h"
 #include "settings/configuration.h"
+#include "macros/key_reader.h"
 #include "macros/macro_state.h"
 #include "manual/manual.h"
 #include "math/math_state.h"
@@ -17,6 +22,7 @@
 #include "platform/printer_sink.h"
 #include "screen/menus/menu_table.h"
 #include "screen/screen.h"
+#include "screen/ui.h"
 #include "screen/window.h"
 #include "shell/run_program.h"
 
@@ -25,13 +31,14 @@ namespace qlwn {
 constexpr char DEFAULT_CONFIG_FILE[] = "QLWN.CNF";
 constexpr char DEFAULT_MACRO_FILE[] = "QLWN.MAC";
 
-struct Program {
-  explicit Program(Platform& platform) : platform(platform), screen(platform) {}
+// The program is the Ui of the window library (screen, abandon flag, active
+// colours, keys through the macro key reader).
+struct Program : Ui {
+  explicit Program(Platform& platform) : Ui(platform, key_reader, config), platform(platform) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Platform& platform;
-  Screen screen;
 
   // Command-line names (at most 99 characters each).
   std::string config_file_name = DEFAULT_CONFIG_FILE;
@@ -42,12 +49,10 @@ struct Program {
 
   // The key queue, macro recording and playback.
   MacroState macros;
+  MacroKeyReader key_reader{*this};
 
   // The forms directory list.
   DirectoryState directory;
-
-  // Set when Escape ends a line input; flows clear it and test it.
-  bool abandon = false;
 
   // Saved hardware cursor at start-up and the full-screen background window.
   int start_cursor_row = 0;
@@ -77,11 +82,5 @@ struct Program {
 
   ManualState manual;  // the on-line manual's index and viewer state
 };
-
-// Attribute helpers over the active colours.
-int colour_attr(Program& p, ColourRole background, ColourRole foreground);
-
-// A short tone for an invalid key, when the sound option is on.
-void error_beep(Program& p);
 
 }  // namespace qlwn

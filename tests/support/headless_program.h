@@ -43,6 +43,9 @@ struct HeadlessProgram {
       f();
       return true;
     } catch (const ScriptExhausted&) {
+      // The dialogs the run was in closed as the exception left them; the
+      // screen is read as it was when the keys ran out, the last frame shown.
+      program->screen.image = platform.screen();
       program->screen.show();
       return false;
     }

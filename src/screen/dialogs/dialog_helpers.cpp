@@ -3,13 +3,13 @@
 #include <sys/stat.h>
 
 #include "screen/dialogs/message_box.h"
-#include "shell/program.h"
+#include "screen/ui.h"
 
 namespace qlwn {
 
-void show_out_of_memory(Program& p) {
-  error_beep(p);
-  message_box(p, 'A', MSG_CENTRED, 1, HelpList{1000},
+void show_out_of_memory(Ui& ui) {
+  error_beep(ui);
+  message_box(ui, 'A', MSG_CENTRED, 1, HelpList{1000},
               {"Out of Memory", "", "2", "Could not allocate enough memory to", "perform the action you requested."});
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 
 namespace qlwn {
-struct Program;
+struct Ui;
 
-void show_out_of_memory(Program& p);
+void show_out_of_memory(Ui& ui);
 
 // a-z to A-Z in place.
 void upper_in_place(std::string& s);

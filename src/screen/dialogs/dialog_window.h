@@ -7,14 +7,14 @@
 #include "screen/window.h"
 
 namespace qlwn {
-struct Program;
+struct Ui;
 
-int dialog_frame_attr(Program& p, int scheme);
-int dialog_text_attr(Program& p, int scheme);
+int dialog_frame_attr(Ui& ui, int scheme);
+int dialog_text_attr(Ui& ui, int scheme);
 // Creates (does not open) a double-framed window with a centred ► title ◄
 // (no title when empty).
-void dialog_window_create(Program& p, WindowRecord& w, int top, int left, int bottom, int right,
+void dialog_window_create(Ui& ui, WindowRecord& w, int top, int left, int bottom, int right,
                           const std::string& title, int scheme = 1);
 // Hides and destroys a window.
-void dialog_window_close(Program& p, WindowRecord& w);
+void dialog_window_close(Ui& ui, WindowRecord& w);
 }  // namespace qlwn

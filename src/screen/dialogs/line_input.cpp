@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "macros/key_reader.h"
-#include "shell/program.h"
+#include "screen/ui.h"
+#include "screen/window.h"
 
 namespace qlwn {
 
@@ -36,9 +36,9 @@ int visible_width(const WindowRecord* w, int start_col, int width) {
 
 }  // namespace
 
-int line_input(Program& p, int width, int start_mode, int t1, int t2, int t3, int t4,
+int line_input(Ui& ui, int width, int start_mode, int t1, int t2, int t3, int t4,
                const std::string& accepted, std::string& buffer) {
-  Screen& s = p.screen;
+  Screen& s = ui.screen;
   ScreenContext saved;
   save_screen_context(s, saved);
   cursor_underline(s);
@@ -65,11 +65,11 @@ int line_input(Program& p, int width, int start_mode, int t1, int t2, int t3, in
     cursor_show(s);
     // The pause lets a field show each key as typed; keys already waiting
     // (a fast typist, a paste) are taken at once.
-    if (!key_available(p)) delay_ticks(s, 1);
-    key = key_get(p);
+    if (!ui.keys.key_waiting()) delay_ticks(s, 1);
+    key = ui.keys.next_key();
     // A paste goes into this field only: its first line end ends it there.
-    if (key_last_pasted(p) && key == keys::ENTER) {
-      key_end_paste(p);
+    if (ui.keys.last_key_pasted() && key == keys::ENTER) {
+      ui.keys.end_paste();
       continue;
     }
 
@@ -107,7 +107,7 @@ int line_input(Program& p, int width, int start_mode, int t1, int t2, int t3, in
         break;
       default:
         if (!input_char_allowed(key, accepted)) {
-          error_beep(p);
+          error_beep(ui);
           break;
         }
         if (insert) {
@@ -124,7 +124,7 @@ int line_input(Program& p, int width, int start_mode, int t1, int t2, int t3, in
 
   cursor_hide(s);
   if (key == keys::ESC)
-    p.abandon = true;
+    ui.abandon = true;
   else
     buffer = text;
   write_field(s, w, start_row, start_col, buffer, 0, view, ' ');

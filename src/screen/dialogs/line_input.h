@@ -7,7 +7,7 @@
 #include "platform/key_codes.h"
 
 namespace qlwn {
-struct Program;
+struct Ui;
 
 // The filler shown in the empty part of a field (code 22, a short bar).
 constexpr uint8_t INPUT_FILLER = 22;
@@ -19,10 +19,10 @@ constexpr uint8_t INPUT_FILLER = 22;
 // empty, limits the characters that can be typed. Returns the key that
 // ended the editing: Enter, Esc or one of t1..t4. Esc leaves buffer as it
 // was and sets the abandon flag; every other end stores the edited text.
-int line_input(Program& p, int width, int start_mode, int t1, int t2, int t3, int t4,
+int line_input(Ui& ui, int width, int start_mode, int t1, int t2, int t3, int t4,
                const std::string& accepted, std::string& buffer);
-inline int line_input(Program& p, int width, int start_mode, const std::string& accepted, std::string& buffer) {
-  return line_input(p, width, start_mode, keys::ENTER, keys::ENTER, keys::ENTER, keys::ENTER, accepted, buffer);
+inline int line_input(Ui& ui, int width, int start_mode, const std::string& accepted, std::string& buffer) {
+  return line_input(ui, width, start_mode, keys::ENTER, keys::ENTER, keys::ENTER, keys::ENTER, accepted, buffer);
 }
 
 // Whether the input editor takes this key code as a typed character.

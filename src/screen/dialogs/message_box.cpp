@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
-#include "shell/program.h"
+#include "screen/ui.h"
 
 namespace qlwn {
 
@@ -68,9 +67,9 @@ MessageBoxGeometry message_box_geometry(char mode, int row, int input_width, con
   return g;
 }
 
-int message_box(Program& p, char mode, int row, int scheme, int input_width, std::string& buffer,
+int message_box(Ui& ui, char mode, int row, int scheme, int input_width, std::string& buffer,
                 const HelpList& help, const MessageText& text) {
-  Screen& s = p.screen;
+  Screen& s = ui.screen;
   ScreenContext saved;
   save_screen_context(s, saved);
   set_help_context(s, help);
@@ -79,8 +78,8 @@ int message_box(Program& p, char mode, int row, int scheme, int input_width, std
   MessageBoxGeometry g = message_box_geometry(mode, row, input_width, text);
   ColourRole bg = scheme == 1 ? COLOR_SECOND_BG : COLOR_ALT_BG;
   WindowRecord win;
-  if (win_create(s, win, g.top, g.left, g.bottom, g.right, FRAME_DOUBLE, colour_attr(p, bg, COLOR_BORDER_TEXT),
-                 colour_attr(p, bg, COLOR_MAIN_TEXT), OPEN_PLAIN) != WIN_OK) {
+  if (win_create(s, win, g.top, g.left, g.bottom, g.right, FRAME_DOUBLE, colour_attr(ui, bg, COLOR_BORDER_TEXT),
+                 colour_attr(ui, bg, COLOR_MAIN_TEXT), OPEN_PLAIN) != WIN_OK) {
     restore_screen_context(s, saved);
     return 27;
   }
@@ -99,20 +98,20 @@ int message_box(Program& p, char mode, int row, int scheme, int input_width, std
   switch (mode) {
     case 'A':
       win_puts(s, "\n\n Press any key to continue ... ");
-      result = key_get(p);
+      result = ui.keys.next_key();
       break;
     case 'Y':
       win_puts(s, " (Y/N)? ");
       for (;;) {
-        result = key_get_upper(p);
+        result = next_key_upper(ui);
         if (result == 'Y' || result == 'N' || result == keys::ESC) break;
-        error_beep(p);
+        error_beep(ui);
       }
       break;
     case 'S':
     case 's': {
       std::string work = buffer;
-      int key = line_input(p, input_width, mode == 'S' ? 1 : 0, accepted, work);
+      int key = line_input(ui, input_width, mode == 'S' ? 1 : 0, accepted, work);
       if (key == keys::ESC) {
         result = keys::ESC;
       } else {
@@ -123,7 +122,7 @@ int message_box(Program& p, char mode, int row, int scheme, int input_width, std
     }
     case 'C': {
       std::string work = buffer.substr(0, 1);
-      int key = line_input(p, 1, 1, accepted, work);
+      int key = line_input(ui, 1, 1, accepted, work);
       if (key == keys::ESC) {
         result = keys::ESC;
       } else {
@@ -136,9 +135,9 @@ int message_box(Program& p, char mode, int row, int scheme, int input_width, std
       cursor_hide(s);
       Ticks start = clock_ticks(s);
       // Waits on the keyboard with a deadline rather than polling, so a key
-      // typed meanwhile ends the wait at once; key_available also sees keys
+      // typed meanwhile ends the wait at once; the key input also sees keys
       // that are queued or played.
-      while (!key_available(p)) {
+      while (!ui.keys.key_waiting()) {
         Ticks elapsed = clock_ticks(s) - start;
         if (elapsed >= 50) break;
         kbd_wait(s, 50 - elapsed);
@@ -148,22 +147,22 @@ int message_box(Program& p, char mode, int row, int scheme, int input_width, std
     }
     default:
       for (;;) {
-        result = key_get_upper(p);
+        result = next_key_upper(ui);
         if (result == keys::ESC || accepted.empty()) break;
         if (result > 0 && result < 256 && find_char(static_cast<char>(result), accepted) > 0) break;
-        error_beep(p);
+        error_beep(ui);
       }
       break;
   }
 
-  dialog_window_close(p, win);
+  dialog_window_close(ui, win);
   restore_screen_context(s, saved);
   return result;
 }
 
-int message_box(Program& p, char mode, int row, int scheme, const HelpList& help, const MessageText& text) {
+int message_box(Ui& ui, char mode, int row, int scheme, const HelpList& help, const MessageText& text) {
   std::string unused;
-  return message_box(p, mode, row, scheme, 0, unused, help, text);
+  return message_box(ui, mode, row, scheme, 0, unused, help, text);
 }
 
 }  // namespace qlwn

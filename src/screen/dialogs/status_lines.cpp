@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/program.h"
+#include "screen/ui.h"
 
 namespace qlwn {
 
@@ -10,11 +10,11 @@ namespace {
 
 constexpr char BOTTOM_LINE[] = "Line:     Column:     ASCII:      Attr: pub....       F1->Help  F10->Editor Menu";
 
-int status_attr(Program& p) { return colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT); }
+int status_attr(Ui& ui) { return colour_attr(ui, COLOR_SECOND_BG, COLOR_MAIN_TEXT); }
 
-void put_text(Program& p, int row, int col, const std::string& text, int attr) {
+void put_text(Ui& ui, int row, int col, const std::string& text, int attr) {
   for (size_t i = 0; i < text.size() && col + static_cast<int>(i) < SCREEN_COLS; ++i)
-    p.screen.image.at(row, col + static_cast<int>(i)) = Cell{static_cast<uint8_t>(text[i]), static_cast<uint8_t>(attr)};
+    ui.screen.image.at(row, col + static_cast<int>(i)) = Cell{static_cast<uint8_t>(text[i]), static_cast<uint8_t>(attr)};
 }
 
 }  // namespace
@@ -45,21 +45,21 @@ std::string cell_attr_text(uint8_t flags) {
   return text;
 }
 
-void show_cell_attr(Program& p, uint8_t flags) { put_text(p, 24, 40, cell_attr_text(flags), status_attr(p)); }
+void show_cell_attr(Ui& ui, uint8_t flags) { put_text(ui, 24, 40, cell_attr_text(flags), status_attr(ui)); }
 
-void status_lines_draw(Program& p, const StatusInfo& info) {
-  int attr = status_attr(p);
-  put_text(p, 0, 0, status_top_text(info.file_name, info.lines, info.columns), attr);
-  put_text(p, 24, 0, BOTTOM_LINE, attr);
+void status_lines_draw(Ui& ui, const StatusInfo& info) {
+  int attr = status_attr(ui);
+  put_text(ui, 0, 0, status_top_text(info.file_name, info.lines, info.columns), attr);
+  put_text(ui, 24, 0, BOTTOM_LINE, attr);
   char number[16];
   std::snprintf(number, sizeof number, "%3d", info.cursor_line + 1);
-  put_text(p, 24, 5, number, attr);
+  put_text(ui, 24, 5, number, attr);
   std::snprintf(number, sizeof number, "%3d", info.cursor_col + 1);
-  put_text(p, 24, 17, number, attr);
+  put_text(ui, 24, 17, number, attr);
   std::snprintf(number, sizeof number, "%3d", info.char_code & 0xFF);
-  put_text(p, 24, 29, number, attr);
-  show_cell_attr(p, info.flags);
-  put_text(p, 24, 49, info.insert_mode ? "INS" : "OVR", attr);
+  put_text(ui, 24, 29, number, attr);
+  show_cell_attr(ui, info.flags);
+  put_text(ui, 24, 49, info.insert_mode ? "INS" : "OVR", attr);
 }
 
 }  // namespace qlwn

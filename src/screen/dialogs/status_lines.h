@@ -7,7 +7,7 @@
 #include <string>
 
 namespace qlwn {
-struct Program;
+struct Ui;
 
 struct StatusInfo {
   std::string file_name;
@@ -20,9 +20,9 @@ struct StatusInfo {
   bool insert_mode = false;
 };
 
-void status_lines_draw(Program& p, const StatusInfo& info);
+void status_lines_draw(Ui& ui, const StatusInfo& info);
 // The attribute field (row 24, column 40) for one cell's flag byte.
-void show_cell_attr(Program& p, uint8_t flags);
+void show_cell_attr(Ui& ui, uint8_t flags);
 // The seven characters of the attribute field: P, U, B (upper case when the
 // protected, underline and bold bits are set) and the user attributes 1-4.
 std::string cell_attr_text(uint8_t flags);

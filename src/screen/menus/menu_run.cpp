@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/menus/menu_table.h"
-#include "shell/program.h"
+#include "screen/ui.h"
 
 namespace qlwn {
 
@@ -17,7 +16,7 @@ namespace {
 constexpr size_t HELP_LINE_MAX = 77;
 
 struct MenuScreen {
-  Program& p;
+  Ui& ui;
   const MenuTable& t;
   int top_count;
   int bar_left;
@@ -31,13 +30,13 @@ struct MenuScreen {
   bool open = false;  // a drop-down is open
   int sub = 0;        // highlighted drop-down item, from 0
 
-  MenuScreen(Program& p, const MenuTable& t)
-      : p(p),
+  MenuScreen(Ui& ui, const MenuTable& t)
+      : ui(ui),
         t(t),
         top_count(std::clamp(t.top_count, 1, MENU_MAX_BAR)),
-        frame_attr(colour_attr(p, COLOR_ALT_BG, COLOR_BORDER_TEXT)),
-        text_attr(colour_attr(p, COLOR_ALT_BG, COLOR_MAIN_TEXT)),
-        high_attr(colour_attr(p, COLOR_SECOND_BG, COLOR_MAIN_TEXT)) {
+        frame_attr(colour_attr(ui, COLOR_ALT_BG, COLOR_BORDER_TEXT)),
+        text_attr(colour_attr(ui, COLOR_ALT_BG, COLOR_MAIN_TEXT)),
+        high_attr(colour_attr(ui, COLOR_SECOND_BG, COLOR_MAIN_TEXT)) {
     int w = std::min(top_count * 10 + 2, 80);
     bar_left = (80 - w) / 2;
   }
@@ -46,7 +45,7 @@ struct MenuScreen {
   int slot() const { return std::max(t.slot_width, 1) + 1; }
 
   void draw_bar() {
-    Screen& s = p.screen;
+    Screen& s = ui.screen;
     win_select(s, &bar);
     win_goto(s, 0, 4, &bar);
     for (int i = 0; i < top_count; ++i) {
@@ -59,7 +58,7 @@ struct MenuScreen {
 
   void draw_drop() {
     if (!open) return;
-    Screen& s = p.screen;
+    Screen& s = ui.screen;
     win_select(s, &drop);
     int width = std::max(t.drop_widths[item], 1);
     for (int r = 0; r < sub_count(item); ++r) {
@@ -72,7 +71,7 @@ struct MenuScreen {
   }
 
   void draw_help() {
-    Screen& s = p.screen;
+    Screen& s = ui.screen;
     win_select(s, &help);
     std::string line = open ? t.sub_help[item][sub] : t.bar_help[item];
     if (line.size() > HELP_LINE_MAX) line.resize(HELP_LINE_MAX);
@@ -85,17 +84,17 @@ struct MenuScreen {
     int width = std::max(t.drop_widths[item], 1);
     int left = bar_left + 3 + slot() * item;
     int right = bar_left + 6 + slot() * item + width;
-    if (win_create(p.screen, drop, 2, left, sub_count(item) + 3, right, FRAME_MENU, frame_attr, text_attr,
+    if (win_create(ui.screen, drop, 2, left, sub_count(item) + 3, right, FRAME_MENU, frame_attr, text_attr,
                    OPEN_PLAIN) != WIN_OK)
       return;
-    win_open(p.screen, drop);
+    win_open(ui.screen, drop);
     open = true;
     sub = std::clamp(first, 0, sub_count(item) - 1);
   }
 
   void close_drop() {
     if (!open) return;
-    dialog_window_close(p, drop);
+    dialog_window_close(ui, drop);
     open = false;
   }
 
@@ -139,8 +138,8 @@ int numeric_pad(int key) {
 
 }  // namespace
 
-int menu_run(Program& p, int start_code, const MenuTable& t) {
-  Screen& s = p.screen;
+int menu_run(Ui& ui, int start_code, const MenuTable& t) {
+  Screen& s = ui.screen;
   ScreenContext saved;
   save_screen_context(s, saved);
   if (t.id == MENU_ID_EDITOR)
@@ -149,7 +148,7 @@ int menu_run(Program& p, int start_code, const MenuTable& t) {
     set_help_context(s, HelpList{20, 21});
   cursor_hide(s);
 
-  MenuScreen m(p, t);
+  MenuScreen m(ui, t);
   int w = std::min(m.top_count * 10 + 2, 80);
   win_create(s, m.bar, 0, m.bar_left, 2, m.bar_left + w - 1, FRAME_DOUBLE, m.frame_attr, m.text_attr, OPEN_PLAIN);
   win_set_title(s, m.bar, t.title, 2);
@@ -164,7 +163,7 @@ int menu_run(Program& p, int start_code, const MenuTable& t) {
 
   int chosen = -1;
   while (chosen < 0) {
-    int key = numeric_pad(key_get_upper(p));
+    int key = numeric_pad(next_key_upper(ui));
     if (!m.open && key == keys::ESC) {
       if (t.escape_letter == keys::ESC) {
         chosen = 0;
@@ -194,7 +193,7 @@ int menu_run(Program& p, int start_code, const MenuTable& t) {
         if (m.open)
           m.sub = (m.sub + m.sub_count(m.item) - 1) % m.sub_count(m.item);
         else
-          error_beep(p);
+          error_beep(ui);
         break;
       case keys::DOWN:
         if (m.open)
@@ -207,7 +206,7 @@ int menu_run(Program& p, int start_code, const MenuTable& t) {
       default: {
         int found = m.find_label(key, m.open);
         if (found < 0) {
-          error_beep(p);
+          error_beep(ui);
         } else if (m.open) {
           m.sub = found;
           chosen = (m.item + 1) * 100 + found + 1;

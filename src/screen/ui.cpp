@@ -1,0 +1,18 @@
+#include "screen/ui.h"
+
+namespace qlwn {
+
+int colour_attr(Ui& ui, ColourRole background, ColourRole foreground) {
+  return ((ui.active.color(background) & 7) << 4 | (ui.active.color(foreground) & 15)) & 0xFF;
+}
+
+void error_beep(Ui& ui) {
+  if (ui.active.sound_on()) ui.screen.platform.bell();
+}
+
+int next_key_upper(Ui& ui) {
+  int k = ui.keys.next_key();
+  return k >= 'a' && k <= 'z' ? k - 32 : k;
+}
+
+}  // namespace qlwn
