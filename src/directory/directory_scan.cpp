@@ -1,5 +1,3 @@
-#include <dirent.h>
-#include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -7,7 +5,7 @@
 #include <ctime>
 
 #include "directory/directory.h"
-#include "forms/form_path.h"
+#include "platform/file_io.h"
 #include "shell/program.h"
 
 namespace qlwn {
@@ -42,20 +40,12 @@ int directory_scan(Program& p, const std::string& pattern) {
   // of its entries and for reading them.
   d.directory = dir.size() > 1 ? dir.substr(0, dir.size() - 1) : dir;
   d.completed = glob.size() >= 4 && strcasecmp(glob.c_str() + glob.size() - 4, ".FOF") == 0;
-  DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!handle) return 0;
-  while (dirent* de = ::readdir(handle)) {
-    std::string name = de->d_name;
-    if (name.empty() || name[0] == '.') continue;
-    if (::fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
-    struct stat st {};
-    if (::stat((dir + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+  for (const DirectoryFile& file : list_regular_files(d.directory, glob)) {
     DirEntry e;
-    e.name = name;
-    e.modified = mm_dd_yy(st.st_mtime);
+    e.name = file.name;
+    e.modified = mm_dd_yy(static_cast<time_t>(file.modified));
     d.entries.push_back(std::move(e));
   }
-  ::closedir(handle);
   std::sort(d.entries.begin(), d.entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   if (d.entries.size() > DIRECTORY_MAX_ENTRIES) {
     d.entries.resize(DIRECTORY_MAX_ENTRIES);
@@ -65,7 +55,7 @@ int directory_scan(Program& p, const std::string& pattern) {
 }
 
 std::string directory_entry_path(const Program& p, int index) {
-  return form_path(p.directory.directory, p.directory.entries[index].name);
+  return join_path(p.directory.directory, p.directory.entries[index].name);
 }
 
 void directory_choose(Program& p, int index) {

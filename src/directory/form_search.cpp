@@ -4,6 +4,7 @@
 #include "directory/form_view.h"
 #include "forms/form_file.h"
 #include "macros/key_reader.h"
+#include "platform/ascii.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_window.h"

@@ -8,6 +8,7 @@
 #include "forms/form_model.h"
 #include "forms/form_reports.h"
 #include "macros/key_reader.h"
+#include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "print/print_setup.h"
 #include "screen/dialogs/dialog_helpers.h"
@@ -53,7 +54,7 @@ void mark_deleted(DirEntry& e) {
 }  // namespace
 
 int view_form(Program& p, int index) {
-  if (!file_exists(p.form.settings.file_name)) {
+  if (!regular_file_exists(p.form.settings.file_name)) {
     report_name_not_found(p, p.form.settings.file_name);
     return keys::ESC;
   }

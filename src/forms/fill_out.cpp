@@ -68,13 +68,6 @@ void report_number_not_advanced(Program& p) {
                "number.  Please check the file and its directory."});
 }
 
-// The path rule: the directory, a "/" unless the directory is empty or
-// already ends in one, then the name.
-std::string join_path(const std::string& directory, const std::string& name) {
-  if (directory.empty() || directory.back() == '/') return directory + name;
-  return directory + "/" + name;
-}
-
 // The save dialog of a completed form, then the write; false when abandoned
 // or not written.
 bool save_completed_form(Program& p) {
@@ -140,8 +133,7 @@ bool form_fill_out(Program& p) {
     show_auto_number(p);
   }
 
-  std::string& name = settings.file_name;
-  if (name.size() >= 2) name.replace(name.size() - 2, 2, "OF");
+  settings.file_name = replace_extension(settings.file_name, ".FOF");
 
   dialog_window_close(p, w);
   if (!number_advanced) report_number_not_advanced(p);
@@ -184,13 +176,7 @@ void form_to_master(Program& p) {
 
   FormNames& names = f.names;
   names.master_directory = names.completed_directory;
-  std::string name = names.completed_name;
-  size_t dot = name.find_last_of('.');
-  if (dot == std::string::npos || dot == 0)
-    name += ".FRM";
-  else
-    name = name.substr(0, dot + 1) + "FRM";
-  names.master_name = name;
+  names.master_name = replace_extension(names.completed_name, ".FRM");
   settings.file_name = join_path(names.master_directory, names.master_name);
   if (p.editor.running) editor_draw_title(p);
 }

@@ -6,9 +6,10 @@
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "forms/form_names.h"
-#include "forms/form_path.h"
 #include "forms/form_reports.h"
 #include "macros/key_reader.h"
+#include "platform/ascii.h"
+#include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_scope.h"
@@ -146,7 +147,7 @@ void run_open_dialog(Program& p, const OpenDialog& d) {
   else if (!ends_with(name, form_extension(d.kind)))
     fail_with(p, wrong_extension_text(d.kind), ONLY_EXTENSION);
   else
-    p.form.settings.file_name = form_path(directory, name);
+    p.form.settings.file_name = join_path(directory, name);
 }
 
 void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
@@ -207,9 +208,9 @@ void run_save_dialog(Program& p, int16_t kind, const HelpList& help) {
     }
     if (directory.empty()) directory = working_directory();
     form_directory(p, kind) = directory;
-    std::string path = form_path(directory, name);
+    std::string path = join_path(directory, name);
 
-    if (path != p.form.settings.loaded_name && file_exists(path)) {
+    if (path != p.form.settings.loaded_name && regular_file_exists(path)) {
       error_beep(p);
       win_puts(s, "\n Warning form already exists!  OK to overwrite (Y/N)? ");
       int key = key_get(p);
@@ -270,7 +271,7 @@ void prompt_completed_directory(Program& p) {
 }
 
 int open_named_form(Program& p) {
-  std::string found = find_form_file(p.form.settings.file_name);
+  std::string found = find_file_any_case(p.form.settings.file_name);
   if (found.empty()) {
     report_name_not_found(p, p.form.settings.file_name);
     return -1;

@@ -41,13 +41,5 @@ void build_search_pattern(Program& p, int16_t kind);
 
 // The current working directory, whole.
 std::string working_directory();
-// `path` with its last extension (after the last "." of the file name)
-// replaced by `extension`, whatever the old one's case; appended when there
-// is none.
-std::string replace_form_extension(const std::string& path, const std::string& extension);
-// The path of an existing regular file for `path`: `path` itself when it
-// exists, else the one file in its directory whose name matches in any case.
-// Empty when there is none or more than one.
-std::string find_form_file(const std::string& path);
 
 }  // namespace qlwn

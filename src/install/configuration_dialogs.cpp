@@ -4,6 +4,7 @@
 #include "forms/form_dialogs.h"
 #include "install/configuration_file.h"
 #include "manual/manual.h"
+#include "platform/ascii.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/message_box.h"

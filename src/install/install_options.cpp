@@ -4,6 +4,7 @@
 
 #include "install/install_field_loop.h"
 #include "install/install_screens.h"
+#include "platform/ascii.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_scope.h"
 #include "shell/program.h"
@@ -28,8 +29,7 @@ InstallField letter_field(int row, int col, const std::string& accepted, char& t
   f.accepted = accepted;
   f.value = [&target] { return std::string(1, target); };
   f.store = [&target](const std::string& text) {
-    char c = text[0];
-    target = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    target = ascii_upper(text[0]);
     return true;
   };
   return f;

@@ -8,6 +8,7 @@
 #include "macros/macro_file.h"
 #include "macros/macro_menu.h"
 #include "macros/screen_saver.h"
+#include "platform/ascii.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
 
@@ -163,8 +164,7 @@ int key_get(Program& p) {
 }
 
 int key_get_upper(Program& p) {
-  int k = key_get(p);
-  return k >= 'a' && k <= 'z' ? k - 32 : k;
+  return ascii_upper(key_get(p));
 }
 
 bool key_available(Program& p) {

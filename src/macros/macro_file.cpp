@@ -5,6 +5,7 @@
 #include "forms/form_dialogs.h"
 #include "macros/key_reader.h"
 #include "macros/macro_dialog_window.h"
+#include "platform/ascii.h"
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"

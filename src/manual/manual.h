@@ -45,9 +45,9 @@ struct ManualState {
   std::vector<std::string> searched;
 };
 
-// The file name joined to a directory: a "/" is added unless the directory is
-// empty (the current directory) or already ends in "/".
-std::string manual_path(const std::string& directory, const std::string& name);
+// A manual file in a directory, its name in any letter case; empty when
+// there is none.
+std::string manual_file(const std::string& directory, const char* name);
 
 // Reads the index: from the configured help directory, else the current
 // directory, else the installed data directory. With no readable index every

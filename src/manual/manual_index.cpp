@@ -1,52 +1,23 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <vector>
 
 #include "manual/manual.h"
 #include "platform/child_process.h"
+#include "platform/file_io.h"
 #include "shell/program.h"
 
 namespace qlwn {
 
 namespace {
 
-// Reads up to `size` bytes of a regular file into `out`; returns the count,
-// or -1 when the file cannot be opened, is no regular file or fails to read.
-// Devices and pipes are refused so that a strange path never blocks.
-long read_regular_file(const std::string& path, char* out, long size) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st {};
-  long total = 0;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  while (total < size) {
-    ssize_t n = ::read(fd, out + total, static_cast<size_t>(size - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return -1;
-    }
-    if (n == 0) break;
-    total += n;
-  }
-  ::close(fd);
-  return total;
-}
-
 // Fills the index from one directory; false when no index could be read.
 bool load_from(ManualState& m, const std::string& directory) {
-  char bytes[MANUAL_INDEX_BYTES];
-  long n = read_regular_file(manual_path(directory, MANUAL_INDEX_FILE), bytes, MANUAL_INDEX_BYTES);
-  if (n < 0) return false;
+  auto read = read_file_prefix(manual_file(directory, MANUAL_INDEX_FILE), MANUAL_INDEX_BYTES);
+  if (!read) return false;
+  const uint8_t* bytes = read->data();
+  long n = static_cast<long>(read->size());
   // Whole entries only: a partial entry at the end of a short file is ignored.
   for (long e = 0; e < n / MANUAL_ENTRY_BYTES; ++e) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes + e * MANUAL_ENTRY_BYTES);
+    const uint8_t* b = bytes + e * MANUAL_ENTRY_BYTES;
     m.index[e].location = static_cast<uint16_t>(b[0] | b[1] << 8);
     m.index[e].offset = static_cast<uint32_t>(b[2]) | static_cast<uint32_t>(b[3]) << 8 |
                         static_cast<uint32_t>(b[4]) << 16 | static_cast<uint32_t>(b[5]) << 24;
@@ -57,9 +28,8 @@ bool load_from(ManualState& m, const std::string& directory) {
 
 }  // namespace
 
-std::string manual_path(const std::string& directory, const std::string& name) {
-  if (directory.empty() || directory.back() == '/') return directory + name;
-  return directory + "/" + name;
+std::string manual_file(const std::string& directory, const char* name) {
+  return find_file_any_case(join_path(directory, name));
 }
 
 void manual_load_index(Program& p) {

@@ -1,12 +1,9 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <vector>
 
 #include "macros/key_reader.h"
 #include "manual/manual.h"
+#include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_window.h"
@@ -23,32 +20,11 @@ constexpr int STATUS_ROW = 22;
 constexpr int STATUS_COL = 2;
 
 // The page text from `offset` up to "#", the end of the file or the page
-// limit. False when the file cannot be opened as a regular file.
+// limit. False when the file cannot be read as a regular file.
 bool read_page(const std::string& path, uint32_t offset, std::vector<char>& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  out.assign(MANUAL_PAGE_LIMIT, 0);
-  long total = 0;
-  if (static_cast<off_t>(offset) < st.st_size && ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0) {
-    while (total < MANUAL_PAGE_LIMIT) {
-      ssize_t n = ::read(fd, out.data() + total, static_cast<size_t>(MANUAL_PAGE_LIMIT - total));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      total += n;
-    }
-  }
-  ::close(fd);
-  out.resize(static_cast<size_t>(total));
-  for (size_t i = 0; i < out.size(); ++i)
-    if (out[i] == '#') {
-      out.resize(i);
-      break;
-    }
+  auto bytes = read_file_range(path, offset, MANUAL_PAGE_LIMIT);
+  if (!bytes) return false;
+  out.assign(bytes->begin(), std::find(bytes->begin(), bytes->end(), '#'));
   return true;
 }
 
@@ -94,7 +70,7 @@ void manual_show_page(Program& p, WindowRecord& w, uint16_t location) {
     return;
   }
   std::vector<char> page;
-  if (!read_page(manual_path(m.directory, MANUAL_TEXT_FILE), static_cast<uint32_t>(offset), page)) {
+  if (!read_page(manual_file(m.directory, MANUAL_TEXT_FILE), static_cast<uint32_t>(offset), page)) {
     win_buf_printf(w, "\n\n\n\n   Error opening %s!  Both %s AND %s must", MANUAL_TEXT_FILE, MANUAL_TEXT_FILE,
                    MANUAL_INDEX_FILE);
     write_text(w, "\n   be available in the installed path before it can be accessed!");

@@ -4,6 +4,7 @@
 
 #include "macros/key_reader.h"
 #include "math/formula_eval.h"
+#include "platform/ascii.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/dialog_scope.h"

@@ -1,6 +1,8 @@
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,55 +10,71 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/ascii.h"
+
 namespace qlwn {
 
-std::optional<std::vector<uint8_t>> read_whole_file(const std::string& path, size_t max_bytes) {
+namespace {
+
+// Opens a regular file for reading without blocking on a FIFO or device;
+// -1 when it cannot be opened or is something else.
+int open_regular(const std::string& path, struct stat& st) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) > max_bytes) {
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return -1;
   }
-  std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+  return fd;
+}
+
+// Reads up to bytes.size() bytes at the file position; the vector is cut to
+// what was read. False on a read error.
+bool read_into(int fd, std::vector<uint8_t>& bytes) {
   size_t got = 0;
   while (got < bytes.size()) {
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
+    if (n < 0) return false;
     if (n == 0) break;  // the file shrank while being read
     got += static_cast<size_t>(n);
   }
   bytes.resize(got);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> read_whole_file(const std::string& path, size_t max_bytes) {
+  struct stat st {};
+  int fd = open_regular(path, st);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<uint8_t>> result;
+  if (static_cast<size_t>(st.st_size) <= max_bytes) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    if (read_into(fd, bytes)) result = std::move(bytes);
+  }
   ::close(fd);
-  return bytes;
+  return result;
 }
 
 std::optional<std::vector<uint8_t>> read_file_prefix(const std::string& path, size_t max_bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  return read_file_range(path, 0, max_bytes);
+}
+
+std::optional<std::vector<uint8_t>> read_file_range(const std::string& path, uint64_t offset, size_t max_bytes) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
+  int fd = open_regular(path, st);
+  if (fd < 0) return std::nullopt;
+  uint64_t size = static_cast<uint64_t>(st.st_size);
+  std::vector<uint8_t> bytes;
+  bool ok = true;
+  if (offset < size) {
+    bytes.resize(static_cast<size_t>(std::min<uint64_t>(max_bytes, size - offset)));
+    ok = ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0 && read_into(fd, bytes);
   }
-  std::vector<uint8_t> bytes(std::min(max_bytes, static_cast<size_t>(st.st_size)));
-  size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  bytes.resize(got);
   ::close(fd);
+  if (!ok) return std::nullopt;
   return bytes;
 }
 
@@ -95,6 +113,56 @@ bool write_file_atomically(const std::string& path, const std::string& bytes) {
 bool regular_file_exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string join_path(const std::string& directory, const std::string& name) {
+  if (directory.empty() || directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+std::string replace_extension(const std::string& path, const std::string& extension) {
+  size_t slash = path.find_last_of('/');
+  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot <= name_start) return path + extension;
+  return path.substr(0, dot) + extension;
+}
+
+std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern) {
+  std::vector<DirectoryFile> files;
+  DIR* handle = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!handle) return files;
+  while (dirent* e = ::readdir(handle)) {
+    std::string name = e->d_name;
+    if (name.empty() || name[0] == '.') continue;
+    if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+    struct stat st {};
+    if (::stat(join_path(directory, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    files.push_back(DirectoryFile{name, static_cast<int64_t>(st.st_mtime)});
+  }
+  ::closedir(handle);
+  return files;
+}
+
+std::string find_file_any_case(const std::string& path) {
+  if (regular_file_exists(path)) return path;
+  size_t slash = path.find_last_of('/');
+  std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string name = path.substr(prefix.size());
+  if (name.empty()) return {};
+  DIR* handle = ::opendir(prefix.empty() ? "." : prefix.c_str());
+  if (!handle) return {};
+  std::string found;
+  int matches = 0;
+  while (dirent* e = ::readdir(handle)) {
+    if (!same_ignoring_case(e->d_name, name)) continue;
+    std::string candidate = prefix + e->d_name;
+    if (!regular_file_exists(candidate)) continue;
+    found = candidate;
+    ++matches;
+  }
+  ::closedir(handle);
+  return matches == 1 ? found : std::string{};
 }
 
 }  // namespace qlwn

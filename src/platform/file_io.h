@@ -28,4 +28,35 @@ bool write_file_atomically(const std::string& path, const std::string& bytes);
 // Whether a regular file of this name exists.
 bool regular_file_exists(const std::string& path);
 
+// Reads at most max_bytes of a regular file from `offset` on (never blocks
+// on a FIFO or device); empty when the offset is at or past the end. Returns
+// nothing when the file cannot be opened, is not a regular file or a read
+// fails.
+std::optional<std::vector<uint8_t>> read_file_range(const std::string& path, uint64_t offset, size_t max_bytes);
+
+// The one path rule: `name` inside `directory`, with one '/' between them;
+// the name alone for an empty directory (the current one).
+std::string join_path(const std::string& directory, const std::string& name);
+
+// `path` with the extension of its file name (from its last ".", not a dot
+// that begins the name) replaced by `extension`, whatever the old one's case;
+// appended when there is none.
+std::string replace_extension(const std::string& path, const std::string& extension);
+
+// A regular file of a directory listing.
+struct DirectoryFile {
+  std::string name;
+  int64_t modified = 0;  // seconds since the epoch
+};
+
+// The regular files of a directory ("" for the current one) whose names
+// match a shell pattern in any letter case, hidden files left out, in the
+// order the system lists them.
+std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern = "*");
+
+// `path` when it names a regular file; otherwise the one regular file in its
+// directory whose name is the same but for the case of ASCII letters (the
+// directory part kept as given); empty when there is none or more than one.
+std::string find_file_any_case(const std::string& path);
+
 }  // namespace qlwn

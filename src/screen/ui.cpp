@@ -1,5 +1,7 @@
 #include "screen/ui.h"
 
+#include "platform/ascii.h"
+
 namespace qlwn {
 
 int colour_attr(Ui& ui, ColourRole background, ColourRole foreground) {
@@ -11,8 +13,7 @@ void error_beep(Ui& ui) {
 }
 
 int next_key_upper(Ui& ui) {
-  int k = ui.keys.next_key();
-  return k >= 'a' && k <= 'z' ? k - 32 : k;
+  return ascii_upper(ui.keys.next_key());
 }
 
 }  // namespace qlwn

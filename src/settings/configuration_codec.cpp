@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/file_io.h"
 #include "print/printer_types.h"
 
@@ -34,8 +35,7 @@ uint16_t get16(const ConfigurationBytes& b, size_t offset) {
 }
 
 char letter_in(uint8_t value, const char* set, char fallback) {
-  char c = static_cast<char>(value);
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  char c = ascii_upper(static_cast<char>(value));
   return c != 0 && std::strchr(set, c) ? c : fallback;
 }
 

@@ -1,13 +1,13 @@
 #include "shell/run_program.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ascii.h"
 #include "platform/child_process.h"
+#include "platform/file_io.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
@@ -18,39 +18,7 @@ namespace qlwn {
 namespace {
 
 bool is_executable_file(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-// A regular file of this name in the current directory, the exact name
-// first, then any letter case.
-std::string find_in_current_directory(const std::string& name) {
-  struct stat st {};
-  if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return "./" + name;
-  DIR* dir = ::opendir(".");
-  if (!dir) return {};
-  std::string found;
-  while (dirent* e = ::readdir(dir)) {
-    std::string entry = e->d_name;
-    if (!same_ignoring_case(entry, name)) continue;
-    if (::stat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      found = "./" + entry;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
+  return regular_file_exists(path) && ::access(path.c_str(), X_OK) == 0;
 }
 
 std::string find_viewer(Program& p) {
@@ -110,7 +78,7 @@ const char* shell_failure_message(int error) {
 
 std::string find_program_file(Program& p, const std::string& name) {
   if (same_ignoring_case(name, "KVTINFO.EXE")) return find_viewer(p);
-  return find_in_current_directory(name);
+  return find_file_any_case("./" + name);
 }
 
 int run_program(Program& p, const std::string& name) {

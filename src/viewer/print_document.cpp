@@ -9,18 +9,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/child_process.h"
 
 namespace qlwn::viewer {
 
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
 bool equals_upper(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != b[i]) return false;
+    if (ascii_upper(a[i]) != b[i]) return false;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/ascii.h"
 #include "platform/key_codes.h"
 #include "viewer/input_field.h"
 #include "viewer/print_document.h"
@@ -18,8 +19,6 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
-
-char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 // A letter command works in either case and with Ctrl or Alt held.
 bool is_command(int key, char letter) {
@@ -248,11 +247,11 @@ class Viewer {
 
   bool find_text(const std::string& wanted, int first_line, size_t first_from, int& line) const {
     std::string folded;
-    for (char c : wanted) folded += fold(c);
+    for (char c : wanted) folded += ascii_upper(c);
     auto match = [&folded](std::string_view s, size_t p) -> int {
       if (s.size() - p < folded.size()) return 0;
       for (size_t i = 0; i < folded.size(); ++i)
-        if (fold(s[p + i]) != folded[i]) return 0;
+        if (ascii_upper(s[p + i]) != folded[i]) return 0;
       return 1;
     };
     int pos = 0;

@@ -255,7 +255,7 @@ TEST(FormNamesTest, ReplaceExtension) {
       {"/a/B.FRM", "/a/B.FOF"}, {"/a/b.frm", "/a/b.FOF"}, {"/a/b.Frm", "/a/b.FOF"},
       {"/a.d/B", "/a.d/B.FOF"}, {"/a/.frm", "/a/.frm.FOF"}, {"X.Y.FRM", "X.Y.FOF"},
   };
-  for (const Case& c : cases) EXPECT_EQ(replace_form_extension(c.path, ".FOF"), c.result) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(replace_extension(c.path, ".FOF"), c.result) << c.path;
 }
 
 TEST_F(FormDialogTest, FindingTheFileOfAName) {
@@ -264,12 +264,12 @@ TEST_F(FormDialogTest, FindingTheFileOfAName) {
   touch("Twice.FRM");
   touch("TWICE.frm");
   std::filesystem::create_directory(dir + "/DIRNAME.FRM");
-  EXPECT_EQ(find_form_file(dir + "/BUDGET.FRM"), dir + "/BUDGET.FRM");
-  EXPECT_EQ(find_form_file(dir + "/LOWER.FRM"), dir + "/lower.frm");
-  EXPECT_EQ(find_form_file(dir + "/TWICE.FRM"), "");
-  EXPECT_EQ(find_form_file(dir + "/DIRNAME.FRM"), "");
-  EXPECT_EQ(find_form_file(dir + "/NONE.FRM"), "");
-  EXPECT_EQ(find_form_file(dir + "/nothere/A.FRM"), "");
+  EXPECT_EQ(find_file_any_case(dir + "/BUDGET.FRM"), dir + "/BUDGET.FRM");
+  EXPECT_EQ(find_file_any_case(dir + "/LOWER.FRM"), dir + "/lower.frm");
+  EXPECT_EQ(find_file_any_case(dir + "/TWICE.FRM"), "");
+  EXPECT_EQ(find_file_any_case(dir + "/DIRNAME.FRM"), "");
+  EXPECT_EQ(find_file_any_case(dir + "/NONE.FRM"), "");
+  EXPECT_EQ(find_file_any_case(dir + "/nothere/A.FRM"), "");
 }
 
 TEST_F(FormDialogTest, OpeningANamedForm) {

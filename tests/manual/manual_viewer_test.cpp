@@ -8,6 +8,7 @@
 
 #include "macros/key_reader.h"
 #include "manual/manual.h"
+#include "platform/file_io.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/window.h"
 #include "support/headless_program.h"
@@ -260,9 +261,9 @@ TEST(ManualIndex, FoundInHelpDirectoryElseCurrentElseInstalled) {
 }
 
 TEST(ManualIndex, PathRule) {
-  EXPECT_EQ(manual_path("/usr/share/qlwn", "QLWN_HM.INX"), "/usr/share/qlwn/QLWN_HM.INX");
-  EXPECT_EQ(manual_path("/usr/share/qlwn/", "QLWN_HM.INX"), "/usr/share/qlwn/QLWN_HM.INX");
-  EXPECT_EQ(manual_path("", "QLWN_HM.INX"), "QLWN_HM.INX");
+  EXPECT_EQ(join_path("/usr/share/qlwn", "QLWN_HM.INX"), "/usr/share/qlwn/QLWN_HM.INX");
+  EXPECT_EQ(join_path("/usr/share/qlwn/", "QLWN_HM.INX"), "/usr/share/qlwn/QLWN_HM.INX");
+  EXPECT_EQ(join_path("", "QLWN_HM.INX"), "QLWN_HM.INX");
 }
 
 // The manual built with the program, as a user meets it.

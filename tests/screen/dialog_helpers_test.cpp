@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "screen/dialogs/dialog_helpers.h"
+#include "platform/ascii.h"
+#include "platform/file_io.h"
 #include "screen/dialogs/status_lines.h"
 #include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
@@ -36,10 +38,10 @@ TEST(DialogHelpers, FileExistsOnlyForRegularFiles) {
   std::string dir = test::make_temp_dir("helpers");
   std::ofstream(dir + "/FORM.FRM") << "x";
   std::filesystem::create_directory(dir + "/SUB.FRM");
-  EXPECT_TRUE(file_exists(dir + "/FORM.FRM"));
-  EXPECT_FALSE(file_exists(dir + "/SUB.FRM"));
-  EXPECT_FALSE(file_exists(dir + "/MISSING.FRM"));
-  EXPECT_FALSE(file_exists(""));
+  EXPECT_TRUE(regular_file_exists(dir + "/FORM.FRM"));
+  EXPECT_FALSE(regular_file_exists(dir + "/SUB.FRM"));
+  EXPECT_FALSE(regular_file_exists(dir + "/MISSING.FRM"));
+  EXPECT_FALSE(regular_file_exists(""));
   std::filesystem::remove_all(dir);
 }
 

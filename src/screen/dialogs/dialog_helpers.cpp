@@ -1,7 +1,5 @@
 #include "screen/dialogs/dialog_helpers.h"
 
-#include <sys/stat.h>
-
 #include "screen/dialogs/message_box.h"
 #include "screen/ui.h"
 
@@ -11,11 +9,6 @@ void show_out_of_memory(Ui& ui) {
   error_beep(ui);
   message_box(ui, 'A', MSG_CENTRED, 1, HelpList{1000},
               {"Out of Memory", "", "2", "Could not allocate enough memory to", "perform the action you requested."});
-}
-
-void upper_in_place(std::string& s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
 }
 
 int find_char(char c, const std::string& s) {
@@ -37,11 +30,6 @@ void trim_blanks(std::string& s) {
   }
   size_t last = s.find_last_not_of(' ');
   s = s.substr(first, last - first + 1);
-}
-
-bool file_exists(const std::string& name) {
-  struct stat st;
-  return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string tail_fit(const std::string& text, size_t width) {

@@ -1,5 +1,5 @@
-// Small helpers the dialogs share: the out-of-memory notice and string and
-// file checks.
+// Small helpers the dialogs share: the out-of-memory notice and string
+// searches.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,6 @@ struct Ui;
 
 void show_out_of_memory(Ui& ui);
 
-// a-z to A-Z in place.
-void upper_in_place(std::string& s);
 // Position (from 1) of the first c in s, 0 if none.
 int find_char(char c, const std::string& s);
 // Position (from 1) of the last c in s, looking from the last character down
@@ -20,8 +18,6 @@ int find_char(char c, const std::string& s);
 int find_last_char(char c, const std::string& s);
 // Removes leading and trailing blanks (code 32 only).
 void trim_blanks(std::string& s);
-// Whether name is an existing regular file.
-bool file_exists(const std::string& name);
 
 // The text when it fits in `width` cells, else its tail behind a cut mark
 // ("..."), so a long directory shows the end that tells it apart.
