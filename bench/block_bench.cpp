@@ -105,12 +105,12 @@ int main() {
   Program p(platform);
   set_default_configuration(p);
   build_editor_menu(p.menus.editor_menu);
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   fill(p.form);
   p.form.settings.lines = 64;
   p.form.settings.columns = 80;
-  form_recolour_all(p);
+  form_recolour_all(p.form, p.config.colors);
   platform.push_key(keys::CTRL_HOME);
   run_until_script_ends(p);
   size_t before = platform.bytes;

@@ -29,8 +29,8 @@ double ms_since(Clock::time_point start) {
 // 550 small forms of different sizes and descriptions.
 void make_forms(Program& p, const std::string& dir) {
   for (int i = 0; i < 550; ++i) {
-    form_reset(p);
-    form_clear_storage(p);
+    form_reset(p.form, p.print_options);
+    form_clear_storage(p.form, p.config.colors);
     p.form.settings.lines = 10 + i % 100;
     p.form.settings.columns = 40 + i % 200;
     p.form.settings.description = "Form number " + std::to_string(i);

@@ -43,8 +43,8 @@ std::unique_ptr<Program> editor_program(P& platform) {
   Program& p = *program;
   set_default_configuration(p);
   build_editor_menu(p.menus.editor_menu);
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   p.form.settings.type = FORM_MASTER;
   p.form.settings.lines = FORM_MAX_LINES;
   p.form.settings.columns = FORM_MAX_COLUMNS;

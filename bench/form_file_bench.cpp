@@ -53,8 +53,8 @@ int main() {
   HeadlessPlatform platform;
   auto program = std::make_unique<Program>(platform);
   Program& p = *program;
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   fill_mixed(p.form);
   std::string path = dir + "/FULL.FRM";
   p.form.settings.file_name = path;

@@ -37,7 +37,7 @@ void run_search(Program& p, int first, int last) {
     if (abandon_asked(p)) return;
     if (d.entries[i].deleted) continue;
     directory_choose(p, i);
-    form_clear_storage(p);
+    form_clear_storage(p.form, p.config.colors);
     p.form.settings.type = d.completed ? FORM_COMPLETED : FORM_MASTER;
     if (form_read(p, p.form.settings.file_name) != 0) continue;
     if (form_contains_text(p, d.search_text)) d.entries[i].tagged = true;

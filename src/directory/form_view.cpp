@@ -58,7 +58,7 @@ int view_form(Program& p, int index) {
     report_name_not_found(p, p.form.settings.file_name);
     return keys::ESC;
   }
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   form_read(p, p.form.settings.file_name);
   ScreenContext saved;
   save_screen_context(p.screen, saved);

@@ -11,7 +11,7 @@ namespace {
 
 void flip_and_show(Program& p, int line, int column, uint8_t bit) {
   p.form.flag(line, column) ^= bit;
-  cell_recolour(p, line, column);
+  cell_recolour(p.form, p.config.colors, line, column);
   editor_show_cell(p, line, column);
   cursor_right(p);
 }

@@ -59,7 +59,7 @@ bool resize_form(Program& p) {
     f.lines = lines;
     f.columns = columns;
     win_puts(s, "\n Setting up text colors throughout form.  Please wait... ");
-    form_recolour_all(p);
+    form_recolour_all(p.form, p.config.colors);
   }
   if (abandoned) p.abandon = true;
   dialog_window_close(p, w);

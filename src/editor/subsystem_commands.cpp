@@ -16,7 +16,7 @@ using namespace keys;
 
 EditorNext encrypt_or_decrypt(Program& p, int) {
   toggle_encryption(p);
-  form_recolour_all(p);
+  form_recolour_all(p.form, p.config.colors);
   return EditorNext::Continue;
 }
 

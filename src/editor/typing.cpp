@@ -17,7 +17,7 @@ bool is_protected(const Program& p, int line, int column) {
 // Shows the cells of a field after they moved.
 void show_run(Program& p, int line, int first, int last) {
   for (int c = first; c <= last; ++c) {
-    cell_recolour(p, line, c);
+    cell_recolour(p.form, p.config.colors, line, c);
     editor_show_cell(p, line, c);
   }
 }
@@ -76,7 +76,7 @@ void type_key(Program& p, int key) {
   }
   f.cell(line, column).ch = static_cast<uint8_t>(key);
   if (key >= 127) f.flag(line, column) = 0;
-  cell_recolour(p, line, column);
+  cell_recolour(p.form, p.config.colors, line, column);
   editor_show_cell(p, line, column);
   cursor_right(p);
 }

@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "forms/date_time_formats.h"
-#include "editor/editor.h"
-#include "editor/editor_screen.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "forms/form_dialogs.h"
@@ -36,7 +34,7 @@ void stamp_text(Program& p, int line1, int column1, const std::string& text) {
     if (column >= s.columns) break;
     p.form.cell(line, column).ch = static_cast<uint8_t>(text[i]);
     p.form.flag(line, column) = 0;
-    cell_recolour(p, line, column);
+    cell_recolour(p.form, p.config.colors, line, column);
   }
 }
 
@@ -54,7 +52,7 @@ void show_auto_number(Program& p) {
     if (column >= s.columns) break;
     p.form.cell(line, column).ch = static_cast<uint8_t>(n.digits[i]);
     p.form.flag(line, column) &= static_cast<uint8_t>(~CellFlags::Protected);
-    cell_recolour(p, line, column);
+    cell_recolour(p.form, p.config.colors, line, column);
   }
 }
 
@@ -116,7 +114,7 @@ bool form_fill_out(Program& p) {
         f.flag(line, column) |= CellFlags::Protected;
         if (ch == CHAR_FIELD_MARKER) ch = CHAR_BLANK;
       }
-      cell_recolour(p, line, column);
+      cell_recolour(p.form, p.config.colors, line, column);
     }
   settings.type = FORM_COMPLETED;
 
@@ -170,7 +168,7 @@ void form_to_master(Program& p) {
       if ((flags & CellFlags::Protected) && f.cell(line, column).ch == CHAR_BLANK)
         f.cell(line, column).ch = CHAR_FIELD_MARKER;
       flags &= static_cast<uint8_t>(~CellFlags::Protected);
-      cell_recolour(p, line, column);
+      cell_recolour(p.form, p.config.colors, line, column);
     }
   settings.type = FORM_MASTER;
 
@@ -178,7 +176,6 @@ void form_to_master(Program& p) {
   names.master_directory = names.completed_directory;
   names.master_name = replace_extension(names.completed_name, ".FRM");
   settings.file_name = join_path(names.master_directory, names.master_name);
-  if (p.editor.running) editor_draw_title(p);
 }
 
 }  // namespace qlwn

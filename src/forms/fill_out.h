@@ -16,7 +16,8 @@ struct Program;
 bool form_fill_out(Program& p);
 
 // The additional command "F": asks whether to save, then whether to convert,
-// and turns the completed form into an unprotected master form.
+// and turns the completed form into an unprotected master form. It draws
+// nothing of the editor: the caller redraws.
 void form_to_master(Program& p);
 
 // Advances an auto number held in a form file: checks that the `width` bytes

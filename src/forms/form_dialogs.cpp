@@ -277,7 +277,7 @@ int open_named_form(Program& p) {
     return -1;
   }
   p.form.settings.file_name = found;
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   return form_read(p, found);
 }
 

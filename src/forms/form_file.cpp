@@ -50,7 +50,7 @@ void place_auto_number(Form& form) {
 }  // namespace
 
 int form_read(Program& p, const std::string& path) {
-  form_reset(p);
+  form_reset(p.form, p.print_options);
   Form& form = p.form;
   form.settings.loaded_name = path;
 
@@ -74,7 +74,7 @@ int form_read(Program& p, const std::string& path) {
     result = decode_form(*bytes, form, events);
   }
 
-  form_recolour_rect(p, form.settings.lines, form.settings.columns);
+  form_recolour_rect(p.form, p.config.colors, form.settings.lines, form.settings.columns);
 
   if (result != FORM_READ_OK) {
     // What was read stays for the editor, but it is no longer the file on

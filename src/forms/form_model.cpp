@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "print/print_options.h"
-#include "screen/dialogs/dialog_window.h"
-#include "screen/window.h"
 #include "shell/program.h"
 
 namespace qlwn {
@@ -64,8 +62,7 @@ PrintDefaults PrintDefaults::defaults() {
   return d;
 }
 
-void form_reset(Program& p) {
-  Form& f = p.form;
+void form_reset(Form& f, PrintOptions& print_options) {
   FormSettings& s = f.settings;
   s.origin = ORIGIN_CREATED;
   s.version = 0;
@@ -85,35 +82,20 @@ void form_reset(Program& p) {
   std::fill(f.flags.begin(), f.flags.end(), 0);
   f.view = EditorView{};
   f.palette = DEFAULT_LINE_PALETTE;
-  print_options_from_defaults(p.print_options, s.print_defaults, true);
-}
-
-void form_clear_storage(Program& p) {
-  Screen& s = p.screen;
-  cursor_hide(s);
-  WindowRecord w;
-  win_create(s, w, 11, 14, 13, 65, FRAME_DOUBLE, colour_attr(p, COLOR_ALT_BG, COLOR_BORDER_TEXT),
-             colour_attr(p, COLOR_ALT_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
-  win_set_title(s, w, framed_title("Clearing Form Area"), 2);
-  win_open(s, w);
-  win_puts(s, " Clearing storage area for form.  Please wait...");
-  uint8_t unprotected = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_EDIT_TEXT));
-  std::fill(p.form.flags.begin(), p.form.flags.end(), 0);
-  std::fill(p.form.chars.begin(), p.form.chars.end(), FormCell{CHAR_BLANK, unprotected});
-  dialog_window_close(p, w);
+  print_options_from_defaults(print_options, s.print_defaults, true);
 }
 
 namespace {
 
 // The colours of the four foreground choices on the three backgrounds.
 struct CellColours {
-  explicit CellColours(const Configuration& c) {
+  explicit CellColours(const ColourSet& c) {
     static constexpr ColourRole FOREGROUND[4] = {COLOR_EDIT_TEXT, COLOR_EDIT_BOLD, COLOR_EDIT_UNDERLINE,
                                                  COLOR_EDIT_UNDER_BOLD};
     static constexpr ColourRole BACKGROUND[3] = {COLOR_MAIN_BG, COLOR_EDIT_PROTECTED_BG, COLOR_EDIT_BLOCK_BG};
     for (int bg = 0; bg < 3; ++bg)
       for (int fg = 0; fg < 4; ++fg)
-        colour[bg][fg] = static_cast<uint8_t>(((c.color(BACKGROUND[bg]) & 7) << 4) | (c.color(FOREGROUND[fg]) & 15));
+        colour[bg][fg] = static_cast<uint8_t>(((c[BACKGROUND[bg]] & 7) << 4) | (c[FOREGROUND[fg]] & 15));
   }
   uint8_t of(uint8_t flags, bool in_block) const {
     int bg = in_block ? 2 : (flags & CellFlags::Protected) ? 1 : 0;
@@ -129,23 +111,27 @@ bool in_block(const EditorView& v, int line, int column) {
 
 }  // namespace
 
-uint8_t cell_colour(const Program& p, int line, int column) {
-  if (!cell_in_planes(line, column)) return 0;
-  return CellColours(p.config).of(p.form.flag(line, column), in_block(p.form.view, line, column));
+void form_clear_storage(Form& f, const ColourSet& colours) {
+  std::fill(f.flags.begin(), f.flags.end(), 0);
+  std::fill(f.chars.begin(), f.chars.end(), FormCell{CHAR_BLANK, CellColours(colours).of(0, false)});
 }
 
-uint8_t cell_recolour(Program& p, int line, int column) {
+uint8_t cell_colour(const Form& f, const ColourSet& colours, int line, int column) {
   if (!cell_in_planes(line, column)) return 0;
-  uint8_t colour = cell_colour(p, line, column);
-  p.form.cell(line, column).colour = colour;
+  return CellColours(colours).of(f.flag(line, column), in_block(f.view, line, column));
+}
+
+uint8_t cell_recolour(Form& f, const ColourSet& colours, int line, int column) {
+  if (!cell_in_planes(line, column)) return 0;
+  uint8_t colour = cell_colour(f, colours, line, column);
+  f.cell(line, column).colour = colour;
   return colour;
 }
 
-void form_recolour_rect(Program& p, int lines, int columns) {
+void form_recolour_rect(Form& f, const ColourSet& colour_set, int lines, int columns) {
   lines = std::clamp(lines, 0, FORM_MAX_LINES);
   columns = std::clamp(columns, 0, FORM_MAX_COLUMNS);
-  CellColours colours(p.config);
-  Form& f = p.form;
+  CellColours colours(colour_set);
   for (int line = 0; line < lines; ++line) {
     FormCell* cells = &f.cell(line, 0);
     const uint8_t* flags = &f.flag(line, 0);
@@ -154,7 +140,9 @@ void form_recolour_rect(Program& p, int lines, int columns) {
   }
 }
 
-void form_recolour_all(Program& p) { form_recolour_rect(p, FORM_MAX_LINES, FORM_MAX_COLUMNS); }
+void form_recolour_all(Form& f, const ColourSet& colours) {
+  form_recolour_rect(f, colours, FORM_MAX_LINES, FORM_MAX_COLUMNS);
+}
 
 void print_defaults_apply(Program& p) {
   print_options_from_defaults(p.print_options, p.form.settings.print_defaults, false);

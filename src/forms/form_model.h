@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "forms/form_names.h"
+#include "settings/configuration.h"
 
 namespace qlwn {
 
 struct Program;
+struct PrintOptions;
 
 constexpr int FORM_MAX_LINES = 132;
 constexpr int FORM_MAX_COLUMNS = 248;  // also the row stride of both planes
@@ -198,20 +200,20 @@ struct Form {
 
 // Brings the settings to their defaults (keeping type, file_name and
 // loaded_name), clears the flag plane, the view, block and palette, and sets
-// the current print options from the default print defaults (keeping the
-// current font). The character plane is left as it is.
-void form_reset(Program& p);
+// the print options from the default print defaults (keeping the current
+// font). The character plane is left as it is.
+void form_reset(Form& f, PrintOptions& print_options);
 // Blanks both planes: every character a space in the unprotected colour and
-// every flag 0, with a "Clearing Form Area" window while it works.
-void form_clear_storage(Program& p);
-// The colour of a cell from its flags, the configured colours and the block.
-uint8_t cell_colour(const Program& p, int line, int column);
+// every flag 0.
+void form_clear_storage(Form& f, const ColourSet& colours);
+// The colour of a cell from its flags, the colours and the block.
+uint8_t cell_colour(const Form& f, const ColourSet& colours, int line, int column);
 // As cell_colour, and stores it in the cell's colour byte.
-uint8_t cell_recolour(Program& p, int line, int column);
+uint8_t cell_recolour(Form& f, const ColourSet& colours, int line, int column);
 // Recolours the cells of the first `lines` lines and `columns` columns.
-void form_recolour_rect(Program& p, int lines, int columns);
+void form_recolour_rect(Form& f, const ColourSet& colours, int lines, int columns);
 // Recolours every cell of both planes.
-void form_recolour_all(Program& p);
+void form_recolour_all(Form& f, const ColourSet& colours);
 // Sets the current print options from the form's print defaults.
 void print_defaults_apply(Program& p);
 

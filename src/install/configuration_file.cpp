@@ -22,7 +22,7 @@ void apply_active_colours(Program& p) {
   Screen& s = p.screen;
   s.clear_attr = static_cast<uint8_t>(colour_attr(p, COLOR_MAIN_BG, COLOR_MAIN_TEXT));
   // The cells of the form in memory carry their colours with them.
-  form_recolour_all(p);
+  form_recolour_all(p.form, p.config.colors);
   // The background window under the main menu was made in the old colours;
   // its save-under (the screen before start-up) is left alone.
   WindowRecord& bg = p.background;

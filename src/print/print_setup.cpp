@@ -290,7 +290,7 @@ void print_named_form(Program& p, const std::string& path) {
     report_name_not_found(p, path);
     return;
   }
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   p.form.settings.file_name = path;
   if (form_read(p, path) != FORM_READ_OK) return;
   print_setup_and_run(p);

@@ -36,13 +36,16 @@ enum ColourRole : int {
   COLOR_ROLE_COUNT = 12,
 };
 
+// The colour of each role (a background role 0-7, a text role 0-15).
+using ColourSet = std::array<uint8_t, COLOR_ROLE_COUNT>;
+
 struct Configuration {
   uint8_t format_mark = 1;
   char printer_type = 'A';
   std::array<Sequence, SEQUENCE_COUNT> sequences{};  // sequence n at index n - 1
   std::string printer_name;                          // at most 49 characters stored
   std::array<std::string, 4> user_names;
-  std::array<uint8_t, COLOR_ROLE_COUNT> colors{};
+  ColourSet colors{};
   uint16_t message_level = 4;
   char sound = 'Y';
   std::string frm_directory;

@@ -56,11 +56,11 @@ void flow_create(Program& p) {
   begin_flow(p, FORM_MASTER);
   dialog_create_master(p);
   if (!p.abandon) {
-    form_reset(p);
+    form_reset(p.form, p.print_options);
     resize_form(p);
   }
   if (p.abandon) return;
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   form_mark_saved(p.form);  // a new blank form has nothing to lose
   editor_run(p);
   show_resume_item(p.menus.main_menu, MAIN_BAR_CREATE);

@@ -19,8 +19,8 @@ void before_main_menu(Program& p) {
   build_main_menu(p.menus.main_menu);
   build_editor_menu(p.menus.editor_menu);
   form_names_setup(p);
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   manual_load_index(p);
 }
 

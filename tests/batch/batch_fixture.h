@@ -53,8 +53,8 @@ struct BatchTest : ::testing::Test {
     form_names_setup(p);
     build_main_menu(p.menus.main_menu);
     build_editor_menu(p.menus.editor_menu);
-    form_reset(p);
-    form_clear_storage(p);
+    form_reset(p.form, p.print_options);
+    form_clear_storage(p.form, p.config.colors);
     p.printer.targets[0] = port.empty() ? sink : port;
     return h;
   }

@@ -35,8 +35,8 @@ struct DirectoryTest : ::testing::Test {
                  const std::string& description = "") {
     test::HeadlessProgram maker;
     Program& m = maker.p();
-    form_reset(m);
-    form_clear_storage(m);
+    form_reset(m.form, m.print_options);
+    form_clear_storage(m.form, m.config.colors);
     m.form.settings.lines = lines;
     m.form.settings.columns = columns;
     m.form.settings.description = description;

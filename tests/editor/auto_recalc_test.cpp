@@ -40,7 +40,7 @@ TEST_F(AutoRecalc, WhenTheEditorStarts) {
 TEST_F(AutoRecalc, BeforeTheEditorSaves) {
   // Overtyping the result, then Ctrl+S: the saved form holds the result.
   edit("\"x\" Ctrl+S Y Enter Enter Enter");
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   ASSERT_EQ(form_read(p, dir + "/R.FOF"), FORM_READ_OK);
   EXPECT_EQ(text(0, 0, 5), "    7");
 }

@@ -147,8 +147,8 @@ TEST_F(BlockColour, TheBlockIsShownOnTheBlockBackground) {
   put(0, 0, "abcdef");
   put(1, 0, "ghijkl");
   edit("Alt+S Down Right Right Alt+E");
-  uint8_t block = cell_colour(p, 0, 0);
-  uint8_t plain = cell_colour(p, 0, 5);
+  uint8_t block = cell_colour(p.form, p.config.colors, 0, 0);
+  uint8_t plain = cell_colour(p.form, p.config.colors, 0, 5);
   EXPECT_NE(block, plain);
   for (int c = 0; c < 3; ++c) {
     EXPECT_EQ(h.attr(1, c), block) << c;

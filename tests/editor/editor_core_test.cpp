@@ -25,7 +25,7 @@ TEST_F(Typing, OverwriteKeepsFlagsAndAPaletteCharacterClearsThem) {
   EXPECT_EQ(column(), 3);
   // The window shows the cells in their colours.
   EXPECT_EQ(h.row(1, 0, 3), "A\xC4\xB1");
-  EXPECT_EQ(h.attr(1, 0), cell_colour(p, 0, 0));
+  EXPECT_EQ(h.attr(1, 0), cell_colour(p.form, p.config.colors, 0, 0));
 }
 
 TEST_F(Typing, InsertModePushesTheFieldsLastCharacterOutBeforeAProtectedCell) {

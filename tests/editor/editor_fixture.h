@@ -20,8 +20,8 @@ struct EditorFixture : ::testing::Test {
 
   void SetUp() override {
     set_default_configuration(p);
-    form_reset(p);
-    form_clear_storage(p);
+    form_reset(p.form, p.print_options);
+    form_clear_storage(p.form, p.config.colors);
   }
 
   void make_form(int lines, int columns, int type = FORM_MASTER) {
@@ -33,7 +33,7 @@ struct EditorFixture : ::testing::Test {
   // Puts text into the form with the given flags.
   void put(int line, int column, const std::string& text, uint8_t flags = 0) {
     put_text(p.form, line, column, text, flags);
-    for (size_t i = 0; i < text.size(); ++i) cell_recolour(p, line, column + static_cast<int>(i));
+    for (size_t i = 0; i < text.size(); ++i) cell_recolour(p.form, p.config.colors, line, column + static_cast<int>(i));
   }
 
   std::string text(int line, int column, int length) const { return cells_text(p.form, line, column, length); }

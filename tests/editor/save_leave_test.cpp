@@ -57,7 +57,7 @@ TEST_F(SaveAndLeave, AnswersOfTheSaveFormOptionBox) {
 
 TEST_F(SaveAndLeave, TheSavedFormReadsBack) {
   edit("End \"!\" Alt+X Y Enter Enter Enter");
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   ASSERT_EQ(form_read(p, path), FORM_READ_OK);
   EXPECT_EQ(text(0, 0, 5), "Total");
   EXPECT_EQ(p.form.settings.loaded_name, path);

@@ -16,8 +16,8 @@ struct EncryptionDialog : ::testing::Test {
 
   void SetUp() override {
     set_default_configuration(p);
-    form_reset(p);
-    form_clear_storage(p);
+    form_reset(p.form, p.print_options);
+    form_clear_storage(p.form, p.config.colors);
     p.form.settings.lines = 5;
     p.form.settings.columns = 30;
     put(0, 0, "Total:", CellFlags::Protected);
@@ -49,7 +49,7 @@ TEST_F(EncryptionDialog, EncryptSaveReadBackAndDecrypt) {
   std::string path = test::make_temp_dir("encrypt") + "/LOCKED.FRM";
   p.form.settings.file_name = path;
   ASSERT_EQ(form_write(p, path), 0);
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   ASSERT_EQ(form_read(p, path), 0);
   EXPECT_TRUE(p.form.settings.encrypted);
 

@@ -23,8 +23,8 @@ struct FillOut : ::testing::Test {
 
   void SetUp() override {
     set_default_configuration(p);
-    form_reset(p);
-    form_clear_storage(p);
+    form_reset(p.form, p.print_options);
+    form_clear_storage(p.form, p.config.colors);
     p.form.settings.type = FORM_MASTER;
     p.form.settings.lines = 10;
     p.form.settings.columns = 40;
@@ -42,7 +42,7 @@ struct FillOut : ::testing::Test {
     std::string path = dir + "/" + name;
     p.form.settings.file_name = path;
     EXPECT_EQ(form_write(p, path), 0);
-    form_clear_storage(p);
+    form_clear_storage(p.form, p.config.colors);
     p.form.settings.type = FORM_MASTER;
     EXPECT_EQ(form_read(p, path), 0);
     return path;
@@ -79,7 +79,7 @@ TEST_F(FillOut, DesignBecomesProtectedAndMarkersBecomeProtectedBlanks) {
   EXPECT_EQ(p.form.settings.description, "");
   EXPECT_EQ(p.form.settings.loaded_name, "");
   EXPECT_EQ(p.form.settings.file_name, dir + "/CARD.FOF");
-  EXPECT_EQ(p.form.cell(2, 0).colour, cell_colour(p, 2, 0));
+  EXPECT_EQ(p.form.cell(2, 0).colour, cell_colour(p.form, p.config.colors, 2, 0));
 }
 
 TEST_F(FillOut, AutoNumberIsShownAndAdvancedInTheMasterFile) {

@@ -29,8 +29,8 @@ struct FormFileTest : ::testing::Test {
   std::string dir = test::make_temp_dir("formfile");
   void SetUp() override {
     for (int i = 0; i < COLOR_ROLE_COUNT; ++i) p.config.colors[i] = static_cast<uint8_t>(i);
-    form_reset(p);
-    form_clear_storage(p);
+    form_reset(p.form, p.print_options);
+    form_clear_storage(p.form, p.config.colors);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   size_t files_in_dir() {
@@ -63,7 +63,7 @@ TEST_F(FormFileTest, ReadFillsTheFormAndPlacesTheAutoNumber) {
   EXPECT_EQ(p.form.cell(1, 8).ch, ' ');
   EXPECT_EQ(p.form.cell(0, 0).ch, 'a');
   EXPECT_EQ(p.form.flag(0, 0), 0x50);
-  EXPECT_EQ(p.form.cell(0, 0).colour, cell_colour(p, 0, 0));
+  EXPECT_EQ(p.form.cell(0, 0).colour, cell_colour(p.form, p.config.colors, 0, 0));
   EXPECT_EQ(p.form.cell(0, 0).colour, (COLOR_EDIT_PROTECTED_BG << 4) | COLOR_EDIT_BOLD);
   EXPECT_TRUE(p.print_options.draft);
   EXPECT_TRUE(p.print_options.eight_lpi);

@@ -44,7 +44,7 @@ TEST_F(FormModelTest, ResetGivesTheEmptyFormAndKeepsTypeNamesAndCharacters) {
   p.print_options.font_number = 12;
   p.print_options.draft = true;
 
-  form_reset(p);
+  form_reset(p.form, p.print_options);
 
   EXPECT_EQ(s.type, FORM_COMPLETED);
   EXPECT_EQ(s.file_name, "/tmp/A.FOF");
@@ -83,7 +83,7 @@ TEST_F(FormModelTest, ClearStorageBlanksBothPlanesAndLeavesTheScreen) {
   p.form.flag(0, 247) = 0x40;
   p.form.cell(131, 247).ch = 'Z';
   auto before = p.screen.image.cells;
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   FormCell blank{' ', attr(COLOR_MAIN_BG, COLOR_EDIT_TEXT)};
   for (int i = 0; i < FORM_CELLS; ++i) {
     ASSERT_EQ(p.form.chars[i], blank) << i;
@@ -113,21 +113,21 @@ TEST_F(FormModelTest, CellColourFollowsFlagsAndBlock) {
     v.block_marked = c.in_block;
     v.block_first_line = 3, v.block_last_line = 4, v.block_first_column = 10, v.block_last_column = 12;
     p.form.flag(3, 12) = c.flags;
-    EXPECT_EQ(cell_recolour(p, 3, 12), attr(c.bg, c.fg)) << int(c.flags) << c.in_block;
+    EXPECT_EQ(cell_recolour(p.form, p.config.colors, 3, 12), attr(c.bg, c.fg)) << int(c.flags) << c.in_block;
     EXPECT_EQ(p.form.cell(3, 12).colour, attr(c.bg, c.fg));
   }
   // Just outside the block on each side.
   p.form.view.block_marked = true;
   for (auto [l, c] : {std::pair{2, 12}, {5, 12}, {3, 9}, {3, 13}})
-    EXPECT_EQ(cell_colour(p, l, c), attr(COLOR_MAIN_BG, COLOR_EDIT_TEXT)) << l << "," << c;
+    EXPECT_EQ(cell_colour(p.form, p.config.colors, l, c), attr(COLOR_MAIN_BG, COLOR_EDIT_TEXT)) << l << "," << c;
   // Outside the planes nothing is touched.
-  EXPECT_EQ(cell_recolour(p, 132, 0), 0);
-  EXPECT_EQ(cell_recolour(p, 0, 248), 0);
+  EXPECT_EQ(cell_recolour(p.form, p.config.colors, 132, 0), 0);
+  EXPECT_EQ(cell_recolour(p.form, p.config.colors, 0, 248), 0);
 }
 
 TEST_F(FormModelTest, RecolourAllReachesTheLastCell) {
   p.form.flag(131, 247) = CellFlags::Protected;
-  form_recolour_all(p);
+  form_recolour_all(p.form, p.config.colors);
   EXPECT_EQ(p.form.cell(131, 247).colour, attr(COLOR_EDIT_PROTECTED_BG, COLOR_EDIT_TEXT));
   EXPECT_EQ(p.form.cell(0, 0).colour, attr(COLOR_MAIN_BG, COLOR_EDIT_TEXT));
 }

@@ -67,7 +67,7 @@ TEST_F(InstallInProgram, NewColoursWaitInTheSaveDialogAndRetainAppliesThem) {
   p.form.cell(0, 0).ch = 'u';
   p.form.cell(0, 1).ch = 'P';
   p.form.flag(0, 1) = CellFlags::Protected;
-  cell_recolour(p, 0, 1);
+  cell_recolour(p.form, p.config.colors, 0, 1);
 
   // Install / Retain, Enter on the offered name.
   more("i r Enter");

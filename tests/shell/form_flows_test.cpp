@@ -39,8 +39,8 @@ struct FlowTest : ::testing::Test {
     form_names_setup(p);
     build_main_menu(p.menus.main_menu);
     build_editor_menu(p.menus.editor_menu);
-    form_reset(p);
-    form_clear_storage(p);
+    form_reset(p.form, p.print_options);
+    form_clear_storage(p.form, p.config.colors);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -57,8 +57,8 @@ struct FlowTest : ::testing::Test {
                          const std::string& key = "") {
     test::HeadlessProgram w;
     Program& q = w.p();
-    form_reset(q);
-    form_clear_storage(q);
+    form_reset(q.form, q.print_options);
+    form_clear_storage(q.form, q.config.colors);
     q.form.settings.type = kind;
     q.form.settings.lines = 4;
     q.form.settings.columns = 20;
@@ -78,7 +78,7 @@ struct FlowTest : ::testing::Test {
   // characters and its kind.
   std::pair<std::string, int> read_back(const std::string& path, int length) {
     test::HeadlessProgram r;
-    form_clear_storage(r.p());
+    form_clear_storage(r.p().form, r.p().config.colors);
     EXPECT_EQ(form_read(r.p(), path), FORM_READ_OK) << path;
     return {test::cells_text(r.p().form, 0, 0, length), r.p().form.settings.type};
   }

@@ -30,8 +30,8 @@ bool has_cursor_mark(const Picture& rows) {
   Program& p = h.p();
   set_default_configuration(p);
   build_editor_menu(p.menus.editor_menu);
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   FormSettings& s = p.form.settings;
   s.lines = scenario.lines;
   s.columns = scenario.columns;
@@ -40,7 +40,7 @@ bool has_cursor_mark(const Picture& rows) {
   if (scenario.setup) scenario.setup(p);
 
   CellPos cursor = load_picture(p.form, c.before, c.before_flags);
-  form_recolour_all(p);
+  form_recolour_all(p.form, p.config.colors);
   editor_fit_view(p);
   if (cursor.line >= 0) editor_view_follow(p, cursor.line, cursor.column);
 

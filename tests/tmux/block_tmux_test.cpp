@@ -122,8 +122,8 @@ TEST(BlocksOnTerminal, CopyMoveDeleteInsertAndDeleteLinesThenSave) {
 
   test::HeadlessProgram h;
   Program& p = h.p();
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   ASSERT_EQ(form_read(p, dir.file("BLOCKS.FRM")), FORM_READ_OK);
   const char* expected[] = {"", "alpha", "bravo", "", "          alpha", "          bravo", "", "", "", ""};
   for (int line = 0; line < 10; ++line) {

@@ -30,8 +30,8 @@ struct FormOnDisk {
 FormOnDisk read_form(const std::string& path, int width) {
   test::HeadlessProgram h;
   Program& p = h.p();
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   FormOnDisk f;
   f.read_result = form_read(p, path);
   f.type = p.form.settings.type;

@@ -60,7 +60,7 @@ BlockRect marked_block(const EditorView& v) {
 void recolour_block(Program& p, const BlockRect& b) {
   for (int line = std::max(b.first_line, 0); line <= std::min(b.last_line, FORM_MAX_LINES - 1); ++line)
     for (int column = std::max(b.first_column, 0); column <= std::min(b.last_column, FORM_MAX_COLUMNS - 1); ++column)
-      cell_recolour(p, line, column);
+      cell_recolour(p.form, p.config.colors, line, column);
 }
 
 bool confirm_font_erase(Program& p) {

@@ -57,7 +57,7 @@ void clear_form(Program& p) {
       win_puts(s, "Y\n ALL possible lines and columns are being cleared...");
       s.show();
       clear_unprotected_cells(p.form);
-      form_recolour_all(p);
+      form_recolour_all(p.form, p.config.colors);
     } else if (key != 'N' && key != 'n' && key != keys::ESC) {
       error_beep(p);
     }

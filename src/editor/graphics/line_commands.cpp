@@ -22,7 +22,9 @@ namespace {
 constexpr int TITLE_TOP_LEFT = 1;
 
 // The colours follow the flags and the block again after a drawing command.
-void recolour_form(Program& p) { form_recolour_rect(p, p.form.settings.lines, p.form.settings.columns); }
+void recolour_form(Program& p) {
+  form_recolour_rect(p.form, p.config.colors, p.form.settings.lines, p.form.settings.columns);
+}
 
 bool confirmed(Program& p, const HelpList& help, const MessageText& text) {
   return message_box(p, 'Y', MSG_CENTRED, 1, help, text) == 'Y';
@@ -206,7 +208,7 @@ void cfo_grid(Program& p) {
     return;
   p.form.view.block_marked = false;
   cfo_grid_fill(p.form);
-  form_recolour_all(p);
+  form_recolour_all(p.form, p.config.colors);
 }
 
 void choose_palette(Program& p) {

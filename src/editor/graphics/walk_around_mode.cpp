@@ -38,7 +38,7 @@ CellPos current_cell(const Program& p) { return CellPos{current_line(p), current
 // Recolours and shows a cell the pen may have written.
 void show_cell(Program& p, CellPos c) {
   if (!cell_in_form(p.form, c.line, c.column)) return;
-  cell_recolour(p, c.line, c.column);
+  cell_recolour(p.form, p.config.colors, c.line, c.column);
   editor_show_cell(p, c.line, c.column);
 }
 

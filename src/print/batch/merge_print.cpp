@@ -85,7 +85,7 @@ bool read_template_form(Program& p) {
     report_name_not_found(p, path);
     return false;
   }
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   p.form.settings.type = FORM_COMPLETED;
   p.form.settings.file_name = path;
   // Reading the form sets the print options from those stored in it.

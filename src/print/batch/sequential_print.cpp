@@ -45,7 +45,7 @@ bool read_master(Program& p, const std::string& path) {
     report_name_not_found(p, path);
     return false;
   }
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   p.form.settings.type = FORM_MASTER;
   p.form.settings.file_name = path;
   return form_read(p, path) == FORM_READ_OK;

@@ -41,7 +41,7 @@ bool print_tagged_entry(Program& p, int index) {
     report_name_not_found(p, path);
     return true;
   }
-  form_clear_storage(p);
+  form_clear_storage(p.form, p.config.colors);
   p.form.settings.type = p.directory.completed ? FORM_COMPLETED : FORM_MASTER;
   p.form.settings.file_name = path;
   // Reading the form sets the print options from those stored in it.
