@@ -1,29 +1,14 @@
 #include "editor/save_leave.h"
 
 #include "editor/editor_screen.h"
-#include "forms/form_file.h"
-#include "forms/form_model.h"
-#include "forms/form_dialogs.h"
-#include "math/formula_management.h"
+#include "forms/form_save.h"
 #include "screen/dialogs/message_box.h"
 #include "shell/program.h"
 
 namespace qlwn {
 
-bool save_form_with_dialog(Program& p) {
-  FormSettings& s = p.form.settings;
-  p.abandon = false;
-  if (s.type == FORM_COMPLETED)
-    dialog_save_completed(p);
-  else
-    dialog_save_master(p);
-  if (p.abandon) return false;
-  math_auto_recalc(p);
-  return form_write(p, s.file_name) == 0;
-}
-
 bool editor_save_form(Program& p) {
-  bool written = save_form_with_dialog(p);
+  bool written = save_form_in_memory(p);
   editor_draw_title(p);
   editor_force_redraw(p);
   return written;

@@ -8,10 +8,9 @@ struct Program;
 
 // Shows the save dialog of the form's kind and writes the form. Returns
 // true when the form was written; false when the dialog was abandoned or
-// the write failed. save_form_with_dialog does the same outside the editor
+// the write failed. Outside the editor save_form_in_memory does the same
 // (nothing of the editor's screen is drawn).
 bool editor_save_form(Program& p);
-bool save_form_with_dialog(Program& p);
 
 // The "Save Form Option" box; returns 'Y', 'N', 'R' or Esc.
 int ask_save_form_option(Program& p);

@@ -6,6 +6,7 @@
 #include "forms/date_time_formats.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
+#include "forms/form_save.h"
 #include "forms/form_dialogs.h"
 #include "math/formula_management.h"
 #include "platform/file_io.h"
@@ -64,16 +65,6 @@ void report_number_not_advanced(Program& p) {
                name.size() > 70 ? "..." + name.substr(name.size() - 67) : name,
                "The next completed form made from it will show the same",
                "number.  Please check the file and its directory."});
-}
-
-// The save dialog of a completed form, then the write; false when abandoned
-// or not written.
-bool save_completed_form(Program& p) {
-  p.abandon = false;
-  dialog_save_completed(p);
-  if (p.abandon) return false;
-  math_auto_recalc(p);
-  return form_write(p, p.form.settings.file_name) == 0;
 }
 
 }  // namespace
@@ -152,7 +143,7 @@ void form_to_master(Program& p) {
   if (answer == 27) return;
   if (answer == 'Y') {
     // The completed form would be lost with a failed save: stop here.
-    if (!save_completed_form(p)) return;
+    if (!save_form_in_memory(p)) return;
   }
   answer = message_box(p, 'Y', MSG_CENTRED, 1, HelpList{105},
                        {"Form Type Conversion", "", "4",

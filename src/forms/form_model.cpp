@@ -19,18 +19,6 @@ int font_of_flags(uint8_t flags) {
   return -1;
 }
 
-std::string flag_status_text(uint8_t flags) {
-  std::string s;
-  s += (flags & CellFlags::Protected) ? 'P' : 'p';
-  s += (flags & CellFlags::Underline) ? 'U' : 'u';
-  s += (flags & CellFlags::Bold) ? 'B' : 'b';
-  s += (flags & CellFlags::Attr1) ? '1' : '.';
-  s += (flags & CellFlags::Attr2) ? '2' : '.';
-  s += (flags & CellFlags::Attr3) ? '3' : '.';
-  s += (flags & CellFlags::Attr4) ? '4' : '.';
-  return s;
-}
-
 std::array<uint8_t, PrintDefaults::SIZE> PrintDefaults::to_bytes() const {
   std::array<uint8_t, SIZE> b{};
   for (size_t i = 0; i < letters.size(); ++i) b[i] = static_cast<uint8_t>(letters[i]);

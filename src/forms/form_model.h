@@ -64,9 +64,6 @@ constexpr std::array<uint8_t, FONT_COUNT> FONT_FLAGS = {0x00, 0x04, 0x02, 0x01, 
 uint8_t flags_with_font(uint8_t flags, int font);
 // The font number of a flag byte, or -1 when its attribute bits match no font.
 int font_of_flags(uint8_t flags);
-// The 7-character status text of a flag byte: "pub" in upper case for the
-// bits set, then "1234" for Attr1 to Attr4 with "." for those clear.
-std::string flag_status_text(uint8_t flags);
 
 // Characters with a meaning of their own.
 constexpr uint8_t CHAR_BLANK = ' ';

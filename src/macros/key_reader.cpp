@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "macros/global_keys.h"
 #include "macros/key_collapsing.h"
 #include "macros/macro_file.h"
 #include "macros/macro_menu.h"
 #include "macros/screen_saver.h"
+#include "manual/manual.h"
 #include "platform/ascii.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
+#include "shell/run_program.h"
 
 namespace qlwn {
 
@@ -127,13 +128,13 @@ int key_get(Program& p) {
     if (drops_pasted_key(p, pasted)) continue;
 
     if (k == CTRL_X) {
-      run_command_interpreter(p);
+      dos_shell(p);
       continue;
     }
     if (is_shift_fkey(k) || k == CTRL_O) {
       if (k == CTRL_O && !m.recording) {
         k = m.read_index < m.count ? m.queue[m.read_index++] : kbd_read(p.screen);
-        if (k >= 'a' && k <= 'z') k -= 32;
+        k = ascii_upper(k);
       }
       if (!m.recording && macro_find(p, k)) macro_play(p, k);
       continue;
@@ -155,7 +156,7 @@ int key_get(Program& p) {
     if (m.recording) record_key(p, k);
     if (k == keys::F1 && !m.help_busy) {
       m.help_busy = true;
-      show_help_for_context(p);
+      manual_show_context(p);
       m.help_busy = false;
       continue;
     }

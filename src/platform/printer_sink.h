@@ -49,7 +49,7 @@ std::string prn_target(const PrinterSink& s, int port);
 bool prn_open(PrinterSink& s, int port);
 
 // Writes one byte to the port (opening it when needed). Returns whether the
-// port is ready afterwards (the spec's "status 0x90 after the write").
+// port is ready afterwards (a printer status of 0x90 after the write).
 bool prn_write_byte(PrinterSink& s, int port, uint8_t byte);
 bool prn_write(PrinterSink& s, int port, const uint8_t* bytes, size_t n);
 

@@ -241,7 +241,7 @@ bool install_printer_type(Configuration& c, char type) {
       apply(c, LQ_SW_SLOTS);
       apply(c, LQ_HW_CHANGES);
       break;
-    default:  // B and H: steps 2 to 4 only
+    default:  // B and H: the graphic and print-macro defaults above only
       break;
   }
 

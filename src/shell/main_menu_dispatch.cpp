@@ -1,5 +1,4 @@
-// What each main menu command does. Each area adds its calls here as it
-// lands; a code whose part is not there yet beeps.
+// What each main menu command does; a code without a command beeps.
 #include "install/configuration_file.h"
 #include "install/install_screens.h"
 #include "install/printer_install.h"
@@ -15,38 +14,28 @@ namespace qlwn {
 
 namespace {
 
-// The manual at the current help context.
-void show_manual(Program& p) { manual_show_context(p); }
-
-void manual_at(Program& p, const HelpList& help) {
-  set_help_context(p.screen, help);
-  show_manual(p);
-}
-
 // DocOnKVT and Support: the program when it can run, else the manual page
 // about it.
-void companion_or_manual(Program& p, const char* name, const HelpList& help) {
+void companion_or_manual(Program& p, const char* name, int code) {
   if (run_companion(p, name)) return;
-  manual_at(p, help);
+  manual_show_pages(p, manual_main_menu_pages(code));
 }
 
 }  // namespace
 
 void main_menu_dispatch(Program& p, int code) {
   switch (code) {
-    case 101: manual_at(p, HelpList{20050, 20051}); break;
-    case 102: manual_at(p, HelpList{20100, 20101, 20102}); break;
-    case 103: manual_at(p, HelpList{20200, 20201, 20202}); break;
-    case 104: manual_at(p, HelpList{20300, 20301, 20302, 20303}); break;
+    case 101:
+    case 102:
+    case 103:
+    case 104:
     case 105:
-      manual_at(p, HelpList{20400, 20401, 20402, 20403, 20404, 20405, 20406, 20407, 20408, 20409});
-      break;
-    case 106: manual_at(p, HelpList{20500}); break;
-    case 107: manual_at(p, HelpList{20600, 20601}); break;
-    case 108: manual_at(p, HelpList{20700, 20701, 20702}); break;
-    case 109: manual_at(p, HelpList{20800, 20801, 20802, 20803, 20804, 20805}); break;
-    case 110: companion_or_manual(p, "KVTINFO.EXE", HelpList{20900}); break;
-    case 111: companion_or_manual(p, "SUPPORT.EXE", HelpList{20950}); break;
+    case 106:
+    case 107:
+    case 108:
+    case 109: manual_show_pages(p, manual_main_menu_pages(code)); break;
+    case 110: companion_or_manual(p, "KVTINFO.EXE", code); break;
+    case 111: companion_or_manual(p, "SUPPORT.EXE", code); break;
 
     case 201: flow_create(p); break;
     case 202:

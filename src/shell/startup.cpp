@@ -1,11 +1,17 @@
 #include "shell/startup.h"
 
-#include "settings/configuration_defaults.h"
+#include "editor/editor_menu_items.h"
+#include "forms/form_model.h"
+#include "forms/form_names.h"
+#include "install/configuration_file.h"
 #include "macros/macro_autostart.h"
+#include "manual/manual.h"
+#include "screen/menus/menu_table.h"
+#include "settings/configuration_defaults.h"
 #include "shell/config_locations.h"
+#include "shell/main_menu_items.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
-#include "shell/startup_hooks.h"
 
 namespace qlwn {
 
@@ -68,8 +74,8 @@ bool program_start(Program& p, const std::vector<std::string>& args) {
     return false;
   }
   set_default_configuration(p);
-  startup_hooks::after_defaults(p);
-  startup_hooks::load_configuration_silently(p);
+  // The configuration file is read over the defaults, without a dialog.
+  load_configuration_file(p, p.config_file_name);
   p.directory.sort_field = p.config.sort_field;
   p.directory.sort_direction = p.config.sort_direction;
 
@@ -84,7 +90,12 @@ bool program_start(Program& p, const std::vector<std::string>& args) {
   win_create(p.screen, p.background, 0, 0, 24, 79, FRAME_BLANK, colour_attr(p, COLOR_MAIN_BG, COLOR_BORDER_TEXT),
              colour_attr(p, COLOR_MAIN_BG, COLOR_MAIN_TEXT), OPEN_PLAIN);
   win_open(p.screen, p.background);
-  startup_hooks::before_main_menu(p);
+  build_main_menu(p.menus.main_menu);
+  build_editor_menu(p.menus.editor_menu);
+  form_names_setup(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
+  manual_load_index(p);
   macro_autostart(p);
   return true;
 }

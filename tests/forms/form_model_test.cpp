@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/form_model.h"
+#include "screen/dialogs/status_lines.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -140,9 +141,9 @@ TEST(CellFlagsTest, FontsAndStatusText) {
   EXPECT_EQ(flags_with_font(f, 3), 0x71);
   EXPECT_EQ(flags_with_font(0x7F, 0), 0x78);
 
-  EXPECT_EQ(flag_status_text(0x45), "Pub1.3.");
-  EXPECT_EQ(flag_status_text(0x00), "pub....");
-  EXPECT_EQ(flag_status_text(0xF7), "PUB1234");
+  EXPECT_EQ(cell_attr_text(0x45), "Pub1.3.");
+  EXPECT_EQ(cell_attr_text(0x00), "pub....");
+  EXPECT_EQ(cell_attr_text(0xF7), "PUB1234");
 }
 
 TEST(PrintDefaultsTest, ApplySetsOptionsFromLetters) {
