@@ -1,5 +1,6 @@
 #include "shell/quit_question.h"
 
+#include "editor/save_leave.h"
 #include "forms/form_changed.h"
 #include "forms/form_save.h"
 #include "shell/program.h"

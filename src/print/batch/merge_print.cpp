@@ -7,9 +7,9 @@
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "forms/form_names.h"
-#include "forms/form_path.h"
 #include "forms/form_reports.h"
 #include "macros/key_reader.h"
+#include "platform/ascii.h"
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "print/print_run.h"
@@ -109,11 +109,11 @@ bool ask_database(Program& p, MergeState& state) {
     return false;
   }
   win_puts(s, "\n\n  Database? ");
-  std::string name = form_path(form_directory(p, FORM_MASTER), "ASCII.TXT");
+  std::string name = join_path(form_directory(p, FORM_MASTER), "ASCII.TXT");
   cursor_show(s);
   if (line_input(p, static_cast<int>(DATABASE_NAME_MAX), 0, FILE_NAME_CHARS, name) == keys::ESC) return false;
   trim_blanks(name);
-  std::string found = find_form_file(upper_file_name(name));
+  std::string found = find_file_any_case(upper_file_name(name));
   if (found.empty()) {
     error_beep(p);
     kbd_flush(s);
