@@ -5,7 +5,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "print/printer_types.h"
-#include "print/sequence_screens.h"
+#include "install/sequence_screens.h"
 #include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"

@@ -2,7 +2,6 @@
 // print defaults whenever a form is read and whenever the print setup opens.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace qlwn {
@@ -22,7 +21,6 @@ struct PrintOptions {
   int copies = 1;
   char orientation = 0;  // 'P', 'L' or 0
   int font_number = 0;
-  std::array<bool, 15> greek_state{};
 };
 
 // Sets the options from a print defaults block: all option flags off but

@@ -1,44 +1,55 @@
-// The print run: the printer-ready check and its error dialogs, printing the
-// form in memory (initialisation, copies, per-line settings, page filling,
-// exit), the text line driver with its overprint passes, the abandon dialog,
-// the alignment dot and the type H font batch file.
+// The print run: the printer-ready check and its error dialogs, and printing
+// the form in memory through the driver of the installed printer type
+// (initialisation, copies, per-line settings, progress, page filling, abandon,
+// write failures, exit). A run works on a print job: `print_form` opens one
+// for a single form; batch printing opens one job and runs many forms in it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "settings/configuration.h"
+#include "print/print_job.h"
 
 namespace qlwn {
 
 struct Program;
 
+// The port the configuration names (LPT1 to LPT4 as 0 to 3).
+int printer_port(const Program& p);
+
 // One byte to the configured port; whether the port is ready afterwards.
 bool printer_put_byte(Program& p, uint8_t byte);
 // Whether the configured port is ready (its sink open, its last write good).
 bool printer_ready(Program& p);
-// Sends a sequence's bytes (at most its 24 code bytes, whatever its count
-// says). Whether every byte was accepted; an empty sequence sends nothing.
-bool send_sequence(Program& p, const Sequence& s);
-// Sends sequence `number` (1 to 100) of the active configuration.
-bool send_sequence_number(Program& p, int number);
 
 // Returns true when the printer is ready or the user chose Ignore, false
 // when the user chose Abandon.
 bool check_printer_ready(Program& p);
 
-// Prints the form in memory with the current print options. Returns true
-// when the user abandoned the run.
+// A job on the program's printer with its configuration and print options.
+PrintJob open_print_job(Program& p);
+
+// Prints the form in memory with the current print options into an open
+// job. Returns true when the user abandoned the run (a batch stops then).
+bool print_form_in_job(Program& p, PrintJob& job);
+
+// Ends a job: writes out and closes the sink, and reports writes that
+// failed and were ignored.
+void close_print_job(Program& p, PrintJob& job);
+
+// Prints the form in memory in a job of its own. Returns true when the user
+// abandoned the run.
 bool print_form(Program& p);
 
-// The text line driver for one form line (0-based).
-void print_text_line(Program& p, int line);
+// Hands the job's bytes to the sink; on a failed write asks Retry, Ignore or
+// Abandon. Returns false when the job is to be abandoned.
+bool write_and_check(Program& p, PrintJob& job);
 
-// The alignment dot (after a successful ready check).
-void print_alignment_dot(Program& p);
+// Tells the user that writes to the printer failed; `detail` names the sink
+// or the error.
+void report_failed_print(Program& p, const std::string& detail);
 
-// Runs a batch file through /bin/sh with a results screen. The path of the
-// printer's sink is in the environment as QLWN_PRINTER. Returns success.
-bool run_batch(Program& p, const std::string& command_line);
+// Asks whether to abandon printing (after a key was pressed). True for Yes.
+bool abandon_dialog(Program& p);
 
 }  // namespace qlwn

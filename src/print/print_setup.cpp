@@ -9,6 +9,7 @@
 #include "macros/key_reader.h"
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
+#include "print/alignment_dot.h"
 #include "print/print_run.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"

@@ -18,6 +18,7 @@
 #include "manual/manual.h"
 #include "math/math_state.h"
 #include "platform/platform.h"
+#include "print/print_job.h"
 #include "print/print_options.h"
 #include "platform/printer_sink.h"
 #include "screen/menus/menu_table.h"
@@ -70,6 +71,8 @@ struct Program : Ui {
 
   // The printer ports LPT1 to LPT4.
   PrinterSink printer;
+  // What the printer keeps between prints (the type 3 spacing remainder).
+  PrinterCarry printer_carry;
 
   // Where the companion programs and the command interpreter are found.
   RunProgramState run_programs;

@@ -5,7 +5,7 @@
 #include "settings/configuration_defaults.h"
 #include "install/configuration_file.h"
 #include "print/printer_types.h"
-#include "print/sequence_screens.h"
+#include "install/sequence_screens.h"
 #include "support/headless_program.h"
 
 namespace qlwn {

@@ -1,3 +1,4 @@
+#include "print/alignment_dot.h"
 #include "print/print_run.h"
 
 #include <gtest/gtest.h>
@@ -9,63 +10,17 @@
 #include "settings/configuration_defaults.h"
 #include "print/print_setup.h"
 #include "print/printer_types.h"
+#include "print_fixture.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
 namespace {
 
 using namespace std::string_literals;
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string seq(const Configuration& c, int n) {
-  const Sequence& s = c.sequences[n - 1];
-  return std::string(s.bytes.begin(), s.bytes.begin() + s.count);
-}
-
-void set_seq(Configuration& c, int n, const std::string& bytes) {
-  Sequence& s = c.sequences[n - 1];
-  s = Sequence{};
-  for (char b : bytes) s.bytes[s.count++] = static_cast<uint8_t>(b);
-}
-
-// A program with a 2 x 8 form, the given printer type and a file sink.
-struct PrintFixture {
-  explicit PrintFixture(char type) {
-    dir = test::make_temp_dir("print");
-    sink = dir + "/LPT1.PRN";
-    Program& p = h.p();
-    fill_default_configuration(p.config, true);
-    install_printer_type(p.config, type);
-    p.printer.targets[0] = sink;
-    p.form.settings.lines = 2;
-    p.form.settings.columns = 8;
-    p.form.settings.print_defaults = PrintDefaults::defaults();
-    reset_print_options(p);
-    p.print_options.lines_per_page = 0;  // no page filling unless a test asks
-    line(0, "ABCDEFGH");
-    line(1, "12345678");
-  }
-  void line(int l, const std::string& text, uint8_t flags = 0) {
-    for (int c = 0; c < 8; ++c) {
-      h.p().form.cell(l, c).ch = static_cast<uint8_t>(text[c]);
-      h.p().form.flag(l, c) = flags;
-    }
-  }
-  std::string print() {
-    h.run_until_keys_end([&] { print_form(h.p()); });
-    return file_text(sink);
-  }
-  Configuration& config() { return h.p().config; }
-  PrintOptions& options() { return h.p().print_options; }
-
-  test::HeadlessProgram h;
-  std::string dir;
-  std::string sink;
-};
+using test::file_text;
+using test::PrintFixture;
+using test::seq;
+using test::set_seq;
 
 TEST(PrintRun, PlainTextOnTypeA) {
   PrintFixture f('A');
@@ -241,6 +196,25 @@ TEST(PrintRun, TypesWithoutATextDriverAreNotAvailableYet) {
   PrintFixture g('2');
   g.print();  // no key: the notice is still up
   EXPECT_TRUE(g.h.shows("Printing on printer type 2 is not available yet."));
+}
+
+TEST(PrintRun, OneJobPrintsSeveralFormsIntoOneSink) {
+  // Batch printing runs many forms in one job: each form is framed by its own
+  // Printer Init and Exit, the sink is opened once and closed at the end.
+  PrintFixture f('A');
+  set_seq(f.config(), SEQ_PRINTER_INIT, "PI");
+  set_seq(f.config(), SEQ_PRINTER_EXIT, "PX");
+  Program& p = f.h.p();
+  f.h.run_until_keys_end([&] {
+    PrintJob job = open_print_job(p);
+    EXPECT_FALSE(print_form_in_job(p, job));
+    f.line(1, "second  ");
+    EXPECT_FALSE(print_form_in_job(p, job));
+    EXPECT_GE(p.printer.fd, 0);  // still open between the forms
+    close_print_job(p, job);
+  });
+  EXPECT_LT(p.printer.fd, 0);
+  EXPECT_EQ(file_text(f.sink), "PI\rABCDEFGH\r\n\r12345678\r\nPXPI\rABCDEFGH\r\n\rsecond  \r\nPX");
 }
 
 TEST(PrintRun, KeyDuringPrintAsksToAbandon) {

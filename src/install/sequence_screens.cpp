@@ -1,4 +1,4 @@
-#include "print/sequence_screens.h"
+#include "install/sequence_screens.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,60 @@
+// One print job: where its bytes go (the sink and port), what it sends (the
+// command sequences and the print options), the bytes of the line being built,
+// and the state that lives for one run (the print-macro toggles, the graphics
+// line buffer, the write-failure answers). A job is opened once for a single
+// form or for a whole batch of forms, copies or records; line drivers append
+// to it and never touch the sink themselves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "settings/configuration.h"
+#include "print/print_options.h"
+#include "print/printer_types.h"
+
+namespace qlwn {
+
+struct PrinterSink;
+
+// What the printer keeps from one print to the next for the whole program
+// run: the type 3 line-spacing remainder, in 1/180 inch.
+struct PrinterCarry {
+  double line_spacing_remainder = 0.0;
+};
+
+struct PrintJob {
+  PrintJob(PrinterSink& sink, int port, const Configuration& config, const PrintOptions& options,
+           PrinterCarry& carry)
+      : sink(sink), port(port), config(config), options(options), carry(carry) {}
+
+  PrinterSink& sink;
+  int port;
+  const Configuration& config;  // the printer type and its command sequences
+  const PrintOptions& options;
+  PrinterCarry& carry;
+
+  // Bytes built but not yet handed to the sink.
+  std::vector<uint8_t> out;
+  // The line-graphics characters of the current graphics line, by column.
+  std::vector<uint8_t> line_buffer;
+  // On/off state of the print-macro characters 224 to 238; cleared per copy.
+  std::array<bool, GREEK_COUNT> greek_state{};
+  // Write failures: once the user chose Ignore, later ones are dropped; an
+  // Abandon ends the job.
+  bool failures_ignored = false;
+  bool failures_abandoned = false;
+
+  void put(uint8_t b) { out.push_back(b); }
+  void put(const uint8_t* bytes, size_t n) { out.insert(out.end(), bytes, bytes + n); }
+  // Sends a sequence's bytes (at most its 24 code bytes, whatever its count
+  // says); an empty sequence sends nothing.
+  void send_sequence(const Sequence& s);
+  // Sends sequence `number` (1 to 100); other numbers send nothing.
+  void send_sequence(int number);
+  // Hands the built bytes to the sink. Whether the port is ready afterwards.
+  bool write();
+};
+
+}  // namespace qlwn
