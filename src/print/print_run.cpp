@@ -211,10 +211,9 @@ bool print_form_in_job(Program& p, PrintJob& job) {
   char type = p.config.printer_type;
   const PrinterDriver* driver = printer_driver(type);
   if (!driver) {
+    // Installation and configuration loading accept only types with a
+    // driver; anything else prints nothing.
     error_beep(p);
-    message_box(p, 'A', MSG_CENTRED, 1, HelpList{320},
-                {"Printer Type", "", "2", std::string("Printing on printer type ") + type + " is not available yet.",
-                 "Please install one of the text printer types A, B, C, D, F, G or H."});
     return false;
   }
   if (driver->line) return print_lines(p, job, *driver);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "print/drivers/printer_drivers.h"
+
 namespace qlwn {
 
 namespace {
@@ -160,9 +162,9 @@ const char* const FIRST_NAMES[20] = {
 
 }  // namespace
 
-bool is_printer_type(char type) { return type != 0 && std::strchr(PRINTER_TYPES, type) != nullptr; }
-
-bool is_text_printer_type(char type) { return type != 0 && std::strchr("ABCDFGH", type) != nullptr; }
+bool is_printer_type(char type) {
+  return type != 0 && std::strchr(PRINTER_TYPES, type) != nullptr && printer_driver(type) != nullptr;
+}
 
 uint8_t draft_translation(uint8_t ch) { return DRAFT_TABLE[ch]; }
 

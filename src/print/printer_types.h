@@ -35,9 +35,9 @@ constexpr int GREEK_COUNT = 15;
 // The printer types in the order the chooser lists them.
 constexpr char PRINTER_TYPES[] = "ABCDEFGH1234";
 
+// Whether a character is a printer type that can be installed: one of
+// PRINTER_TYPES with a driver.
 bool is_printer_type(char type);
-// Types printed by the text line driver.
-bool is_text_printer_type(char type);
 
 // The draft translation of one character code.
 uint8_t draft_translation(uint8_t ch);

@@ -185,19 +185,6 @@ TEST(PrintRun, TypeHRunsTheFontBatchFileFirst) {
   EXPECT_EQ(out, "font12\rABCDEFGH\r\n\r12345678\r\n");
 }
 
-TEST(PrintRun, TypesWithoutATextDriverAreNotAvailableYet) {
-  for (char type : {'E', '1', '4'}) {
-    PrintFixture f(type);
-    f.h.keys("Space");
-    f.print();
-    EXPECT_EQ(file_text(f.sink), "") << type;
-    EXPECT_EQ(f.h.platform.bell_count(), 1);
-  }
-  PrintFixture g('2');
-  g.print();  // no key: the notice is still up
-  EXPECT_TRUE(g.h.shows("Printing on printer type 2 is not available yet."));
-}
-
 TEST(PrintRun, OneJobPrintsSeveralFormsIntoOneSink) {
   // Batch printing runs many forms in one job: each form is framed by its own
   // Printer Init and Exit, the sink is opened once and closed at the end.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "print/drivers/printer_drivers.h"
 #include "settings/configuration_defaults.h"
 
 namespace qlwn {
@@ -115,6 +116,22 @@ TEST(PrinterTypes, DefaultsAreTypeAWithUnpunctuatedUserNames) {
   install_printer_type(a, 'A');
   for (int n = 1; n <= 100; ++n) EXPECT_EQ(slot(d, n), slot(a, n)) << n;
   EXPECT_EQ(d.user_names[3], "Not installed yet");
+}
+
+TEST(PrinterTypes, EveryInstallableTypeHasADriverAndNoOtherIsInstalled) {
+  for (const char* t = PRINTER_TYPES; *t; ++t) {
+    const PrinterDriver* d = printer_driver(*t);
+    ASSERT_NE(d, nullptr) << *t;
+    EXPECT_TRUE((d->line != nullptr) != (d->run != nullptr)) << *t << ": a line driver or a whole-run driver";
+    EXPECT_TRUE(is_printer_type(*t)) << *t;
+  }
+  for (char t : {'\0', 'I', 'P', '5', 'a', 'e'}) {
+    Configuration c;
+    install_printer_type(c, 'B');
+    EXPECT_FALSE(is_printer_type(t)) << int(t);
+    EXPECT_FALSE(install_printer_type(c, t)) << int(t);
+    EXPECT_EQ(c.printer_type, 'B');
+  }
 }
 
 TEST(PrinterTypes, SequenceNames) {

@@ -1,6 +1,8 @@
 #include "print/drivers/printer_drivers.h"
 
 #include "print/drivers/font_batch.h"
+#include "print/drivers/graphics_line_driver.h"
+#include "print/drivers/laserjet_driver.h"
 #include "print/drivers/text_line_driver.h"
 
 namespace qlwn {
@@ -15,6 +17,11 @@ const PrinterDriver DRIVERS[] = {
     {'F', print_text_line, nullptr, nullptr},
     {'G', print_text_line, nullptr, nullptr},
     {'H', print_text_line, nullptr, run_font_batch},
+    {'E', nullptr, print_laserjet_form, nullptr},
+    {'1', print_graphics_line, nullptr, nullptr},
+    {'2', print_thinkjet_line, nullptr, nullptr},
+    {'3', print_graphics_line, nullptr, nullptr},
+    {'4', print_graphics_line, nullptr, nullptr},
 };
 
 }  // namespace
