@@ -79,8 +79,8 @@ TEST(GraphicsPrinterOnTerminal, BoxPrintsAsBandsThenLaserJetDownloadsItsFont) {
   ASSERT_TRUE(test::type_text(t, "20"));
   t.send_keys("Enter");
   ASSERT_TRUE(t.wait_for("Size: 3Lx20C")) << t.text();
-  t.send_text("\u250C\u2500\u2500\u2510 Box");  // ┌──┐ Box
-  ASSERT_TRUE(t.wait_for("\u250C\u2500\u2500\u2510 Box")) << t.text();
+  t.send_text("\u250C\u2500\u2510 Box");  // ┌─┐ Box (a repeated key would count as held down)
+  ASSERT_TRUE(t.wait_for("\u250C\u2500\u2510 Box")) << t.text();
 
   // The first line's text pass leaves blanks for the box; the bands follow
   // with their single-density header for 20 columns of 6 dots (ESC K 78 00)
@@ -90,17 +90,26 @@ TEST(GraphicsPrinterOnTerminal, BoxPrintsAsBandsThenLaserJetDownloadsItsFont) {
   std::string epson = test::file_bytes(sink);
   EXPECT_NE(epson.find(band), std::string::npos) << ::testing::PrintToString(epson);
 
-  // Out of the editor without saving; install type E; back into the form.
+  // The form saved; type E installed; the form opened again by name.
   t.send_keys("M-x");
   ASSERT_TRUE(t.wait_for("Save Form Option")) << t.text();
-  t.send_keys("n");
+  t.send_keys("y");
+  ASSERT_TRUE(t.wait_for("Save Master Form (FRM)")) << t.text();
+  ASSERT_TRUE(test::type_text(t, "Box"));
+  ASSERT_TRUE(test::press(t, "Enter"));
+  ASSERT_TRUE(test::press(t, "Enter"));
+  ASSERT_TRUE(test::press(t, "Enter"));
   ASSERT_TRUE(t.wait_for("ResumeEd")) << t.text();
   ASSERT_TRUE(test::press_alone(t, "Escape", "Create a new master form (FRM)."));
   install_printer_type(t, "e", dir.file("QLWN.CNF"), "HP LaserJet Soft Font Macros");
   ASSERT_TRUE(test::press_alone(t, "Escape", "Install"));
-  t.send_keys("c");
-  ASSERT_TRUE(t.wait_for("ResumeEd")) << t.text();
-  t.send_keys("r");
+  t.send_keys("e");
+  ASSERT_TRUE(t.wait_for("Select a master form (FRM) to edit")) << t.text();
+  t.send_keys("t");
+  ASSERT_TRUE(t.wait_for("Type Master Form (FRM) Name")) << t.text();
+  t.send_keys("C-Home");
+  ASSERT_TRUE(test::type_text(t, "box"));
+  t.send_keys("Enter");
   ASSERT_TRUE(t.wait_for("Size: 3Lx20C")) << t.text();
 
   // The font is downloaded with its ID before the page; the page ends with
@@ -110,13 +119,13 @@ TEST(GraphicsPrinterOnTerminal, BoxPrintsAsBandsThenLaserJetDownloadsItsFont) {
   EXPECT_EQ(laser.substr(0, 2), "\x1B" "E");
   EXPECT_NE(laser.find("\x1B*c00D<soft font 0>\x1B*c4F"), std::string::npos) << ::testing::PrintToString(laser);
   // Pass 1 prints the box characters themselves (font 0 holds them).
-  EXPECT_NE(laser.find("\xDA\xC4\xC4\xBF Box"), std::string::npos) << ::testing::PrintToString(laser);
+  EXPECT_NE(laser.find("\xDA\xC4\xBF Box"), std::string::npos) << ::testing::PrintToString(laser);
 
   t.send_keys("M-x");
   ASSERT_TRUE(t.wait_for("Save Form Option")) << t.text();
   t.send_keys("n");
-  ASSERT_TRUE(t.wait_for("ResumeEd")) << t.text();
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Create a new master form (FRM)."));
+  ASSERT_TRUE(t.wait_for("ResumeEdit")) << t.text();
+  ASSERT_TRUE(test::press_alone(t, "Escape", "Edit an existing master form (FRM)."));
   EXPECT_TRUE(test::quit_from_main_menu(t)) << t.text();
 }
 
