@@ -36,13 +36,13 @@ std::string motion_file_name(const std::string& font_name, const char* kind, boo
 }
 
 std::optional<std::vector<uint8_t>> read_download_file(const std::string& name) {
-  std::string path = find_form_file(name);
+  std::string path = find_file_any_case(name);
   if (path.empty()) return std::nullopt;
   return read_whole_file(path, MAX_DOWNLOAD_BYTES);
 }
 
 std::string read_motion_value(const std::string& name) {
-  std::string path = find_form_file(name);
+  std::string path = find_file_any_case(name);
   if (path.empty()) return {};
   auto bytes = read_file_prefix(path, MOTION_VALUE_CHARS);
   if (!bytes) return {};
