@@ -3,6 +3,7 @@
 #include "editor/cursor_movement.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_screen.h"
+#include "editor/graphics/walk_around_mode.h"
 #include "editor/key_dispatch.h"
 #include "editor/tab_enter.h"
 #include "forms/encryption.h"
@@ -81,7 +82,10 @@ void editor_run(Program& p) {
   for (;;) {
     p.editor.has_border = form_has_border(p);
     editor_refresh(p);
-    if (run_key(p, key_get(p)) == EditorNext::Leave) break;
+    // The walkaround reads its own keys and hands on only those the editor
+    // runs; 0 means the key is done.
+    int key = p.editor.walk_mode ? walk_key(p) : key_get(p);
+    if (key != 0 && run_key(p, key) == EditorNext::Leave) break;
   }
   leave(p, saved);
 }

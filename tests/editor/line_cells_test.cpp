@@ -92,7 +92,7 @@ TEST(TwoPressLine, SkipsCellsOutsideTheForm) {
 }
 
 TEST(BoxOutline, DrawsCornersThenEdgesThenSides) {
-  auto box = [](int set, CellRect r) { return [set, r](Form& f) { box_outline(f, palette_set(set), r); }; };
+  auto box = [](int set, BlockRect r) { return [set, r](Form& f) { box_outline(f, palette_set(set), r); }; };
   run_cases({
       {"set 1", {".....", ".....", "....."}, {}, box(1, {0, 0, 2, 4}), {"┌───┐", "│...│", "└───┘"}},
       {"set 4 inside", {"......", "......", "......", "......"}, {}, box(4, {1, 1, 3, 4}),
@@ -105,7 +105,7 @@ TEST(BoxOutline, DrawsCornersThenEdgesThenSides) {
 }
 
 TEST(GridFill, RulesTheRectangle) {
-  auto grid = [](CellRect r, int v, int h) { return [r, v, h](Form& f) { grid_fill(f, r, v, h); }; };
+  auto grid = [](BlockRect r, int v, int h) { return [r, v, h](Form& f) { grid_fill(f, r, v, h); }; };
   const Rows text7 = {"abcdefg", "abcdefg", "abcdefg", "abcdefg", "abcdefg"};
   run_cases({
       {"steps 2 and 3 on 5 x 7", text7, {}, grid({0, 0, 4, 6}, 2, 3),

@@ -15,5 +15,6 @@ std::span<const EditorCommand> session_commands();    // editor/session_commands
 std::span<const EditorCommand> subsystem_commands();  // editor/subsystem_commands.cpp
 std::span<const EditorCommand> form_commands();       // editor/form_commands/form_commands.cpp
 std::span<const EditorCommand> block_commands();      // editor/blocks/block_commands.cpp
+std::span<const EditorCommand> graphics_commands();   // editor/graphics/graphics_commands.cpp
 
 }  // namespace qlwn

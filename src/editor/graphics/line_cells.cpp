@@ -38,32 +38,32 @@ LinePress two_press_line(Form& f, LineAnchor& anchor, CellPos at, uint8_t horizo
   return LinePress::Diagonal;
 }
 
-void box_outline(Form& f, const LinePalette& palette, const CellRect& r) {
-  graphics_put(f, r.top, r.left, palette[SLOT_TOP_LEFT]);
-  graphics_put(f, r.top, r.right, palette[SLOT_TOP_RIGHT]);
-  graphics_put(f, r.bottom, r.left, palette[SLOT_BOTTOM_LEFT]);
-  graphics_put(f, r.bottom, r.right, palette[SLOT_BOTTOM_RIGHT]);
-  for (int column = r.left + 1; column < r.right; ++column) {
-    graphics_put(f, r.top, column, palette[SLOT_HORIZONTAL]);
-    graphics_put(f, r.bottom, column, palette[SLOT_HORIZONTAL]);
+void box_outline(Form& f, const LinePalette& palette, const BlockRect& r) {
+  graphics_put(f, r.first_line, r.first_column, palette[SLOT_TOP_LEFT]);
+  graphics_put(f, r.first_line, r.last_column, palette[SLOT_TOP_RIGHT]);
+  graphics_put(f, r.last_line, r.first_column, palette[SLOT_BOTTOM_LEFT]);
+  graphics_put(f, r.last_line, r.last_column, palette[SLOT_BOTTOM_RIGHT]);
+  for (int column = r.first_column + 1; column < r.last_column; ++column) {
+    graphics_put(f, r.first_line, column, palette[SLOT_HORIZONTAL]);
+    graphics_put(f, r.last_line, column, palette[SLOT_HORIZONTAL]);
   }
-  for (int line = r.top + 1; line < r.bottom; ++line) {
-    graphics_put(f, line, r.left, palette[SLOT_VERTICAL]);
-    graphics_put(f, line, r.right, palette[SLOT_VERTICAL]);
+  for (int line = r.first_line + 1; line < r.last_line; ++line) {
+    graphics_put(f, line, r.first_column, palette[SLOT_VERTICAL]);
+    graphics_put(f, line, r.last_column, palette[SLOT_VERTICAL]);
   }
 }
 
 namespace {
 
 // The palette slot of one grid cell; -1 for a blank.
-int grid_slot(const CellRect& r, int v, int h, int line, int column) {
-  bool start = column == r.left;
-  bool end = column == r.right;
-  bool rule_column = (column - r.left) % h == 0;
-  if (line == r.top) return start ? SLOT_TOP_LEFT : end ? SLOT_TOP_RIGHT : rule_column ? SLOT_TEE_DOWN : SLOT_HORIZONTAL;
-  if (line == r.bottom)
+int grid_slot(const BlockRect& r, int v, int h, int line, int column) {
+  bool start = column == r.first_column;
+  bool end = column == r.last_column;
+  bool rule_column = (column - r.first_column) % h == 0;
+  if (line == r.first_line) return start ? SLOT_TOP_LEFT : end ? SLOT_TOP_RIGHT : rule_column ? SLOT_TEE_DOWN : SLOT_HORIZONTAL;
+  if (line == r.last_line)
     return start ? SLOT_BOTTOM_LEFT : end ? SLOT_BOTTOM_RIGHT : rule_column ? SLOT_TEE_UP : SLOT_HORIZONTAL;
-  bool rule_line = (line - r.top) % v == 0;
+  bool rule_line = (line - r.first_line) % v == 0;
   if (start) return rule_line ? SLOT_TEE_RIGHT : SLOT_VERTICAL;
   if (end) return rule_line ? SLOT_TEE_LEFT : SLOT_VERTICAL;
   if (rule_line) return rule_column ? SLOT_CROSS : SLOT_HORIZONTAL;
@@ -72,11 +72,11 @@ int grid_slot(const CellRect& r, int v, int h, int line, int column) {
 
 }  // namespace
 
-void grid_fill(Form& f, const CellRect& r, int v, int h) {
+void grid_fill(Form& f, const BlockRect& r, int v, int h) {
   v = std::max(v, 1);
   h = std::max(h, 1);
-  for (int line = r.top; line <= r.bottom; ++line)
-    for (int column = r.left; column <= r.right; ++column) {
+  for (int line = r.first_line; line <= r.last_line; ++line)
+    for (int column = r.first_column; column <= r.last_column; ++column) {
       int slot = grid_slot(r, v, h, line, column);
       graphics_put(f, line, column, slot < 0 ? CHAR_BLANK : f.palette[slot]);
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "editor/blocks/block_rect.h"
 #include "forms/form_model.h"
 
 namespace qlwn {
@@ -13,14 +14,6 @@ namespace qlwn {
 struct CellPos {
   int line = 0;
   int column = 0;
-};
-
-// A rectangle of cells, all four edges inclusive.
-struct CellRect {
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
 };
 
 // Whether (line, column) lies inside the form's current size.
@@ -44,12 +37,12 @@ LinePress two_press_line(Form& f, LineAnchor& anchor, CellPos at, uint8_t horizo
 
 // Corners first, then the top and bottom edges, then the sides; later
 // writes win, so a one-line box reads └──┘ and a one-column box ┐│┘.
-void box_outline(Form& f, const LinePalette& palette, const CellRect& r);
+void box_outline(Form& f, const LinePalette& palette, const BlockRect& r);
 
 // A ruled grid over the rectangle with the form's palette: a rule line every
 // `v` lines and a rule column every `h` columns, counted from the rectangle's
 // top-left cell; every other inner cell becomes a blank.
-void grid_fill(Form& f, const CellRect& r, int v, int h);
+void grid_fill(Form& f, const BlockRect& r, int v, int h);
 
 // The Clear Forms Overlay grid over the whole form: dots, "+" every tenth
 // line and column, and rulers of digits along line 0 and column 0.

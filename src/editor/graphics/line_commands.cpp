@@ -30,12 +30,7 @@ bool confirmed(Program& p, const HelpList& help, const MessageText& text) {
   return message_box(p, 'Y', MSG_CENTRED, 1, help, text) == 'Y';
 }
 
-CellRect whole_form(const Form& f) { return CellRect{0, 0, f.settings.lines - 1, f.settings.columns - 1}; }
-
-CellRect marked_block(const Form& f) {
-  const EditorView& v = f.view;
-  return CellRect{v.block_first_line, v.block_first_column, v.block_last_line, v.block_last_column};
-}
+BlockRect whole_form(const Form& f) { return BlockRect{0, 0, f.settings.lines - 1, f.settings.columns - 1}; }
 
 // One press of F5 or F6: `own` is the key's anchor, `other` the other key's,
 // which every press clears.
@@ -166,7 +161,7 @@ void draw_box(Program& p) {
                  {"Draw Box Using Marked Block", "", "5", "Available box border styles are selected using",
                   "the Alt L command.  You can choose from single,", "double line, etc.", "", "OK to draw the box"}))
     return;
-  box_outline(p.form, p.form.palette, marked_block(p.form));
+  box_outline(p.form, p.form.palette, block_marks(p.form.view));
   recolour_form(p);
 }
 
@@ -191,7 +186,7 @@ void draw_grid(Program& p) {
     int vertical = 0;
     int horizontal = 0;
     if (ask_grid_steps(p, vertical, horizontal)) {
-      grid_fill(p.form, marked_block(p.form), vertical, horizontal);
+      grid_fill(p.form, block_marks(p.form.view), vertical, horizontal);
       recolour_form(p);
     }
   }
