@@ -58,6 +58,7 @@ bool resize_form(Program& p) {
   if (!abandoned) {
     f.lines = lines;
     f.columns = columns;
+    line_anchors_clear(f);
     win_puts(s, "\n Setting up text colors throughout form.  Please wait... ");
     form_recolour_all(p.form, p.config.colors);
   }

@@ -50,6 +50,11 @@ PrintDefaults PrintDefaults::defaults() {
   return d;
 }
 
+void line_anchors_clear(FormSettings& s) {
+  s.draw_anchor = LineAnchor{};
+  s.erase_anchor = LineAnchor{};
+}
+
 void form_reset(Form& f, PrintOptions& print_options) {
   FormSettings& s = f.settings;
   s.origin = ORIGIN_CREATED;
@@ -65,8 +70,7 @@ void form_reset(Form& f, PrintOptions& print_options) {
   s.print_defaults = PrintDefaults::defaults();
   s.encrypted = false;
   s.stored_key.clear();
-  s.draw_anchor = LineAnchor{};
-  s.erase_anchor = LineAnchor{};
+  line_anchors_clear(s);
   std::fill(f.flags.begin(), f.flags.end(), 0);
   f.view = EditorView{};
   f.palette = DEFAULT_LINE_PALETTE;

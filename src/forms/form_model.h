@@ -195,6 +195,9 @@ struct Form {
   uint8_t flag(int line, int column) const { return flags[cell_index(line, column)]; }
 };
 
+// Forgets a pending F5 or F6 first end point: a resized or cleared form
+// starts its lines again.
+void line_anchors_clear(FormSettings& s);
 // Brings the settings to their defaults (keeping type, file_name and
 // loaded_name), clears the flag plane, the view, block and palette, and sets
 // the print options from the default print defaults (keeping the current

@@ -81,6 +81,14 @@ TEST_F(LineGraphics, ALineAtASlantIsRefused) {
   EXPECT_FALSE(p.form.settings.draw_anchor.set);  // F6 cleared the pending F5
 }
 
+TEST_F(LineGraphics, ResizingForgetsAPendingFirstEnd) {
+  make_form(10, 20);
+  edit(at(2, 2) + "F5 F2 Enter Enter " + at(2, 6) + "F5");
+  EXPECT_EQ(text(2, 0, 8), std::string(8, ' '));
+  EXPECT_TRUE(p.form.settings.draw_anchor.set);
+  EXPECT_EQ(p.form.settings.draw_anchor.column, 6);
+}
+
 TEST_F(LineGraphics, EraseLineBlanksAndOneCellLineIsVertical) {
   make_form(10, 20);
   put(2, 0, "abcdefgh");
