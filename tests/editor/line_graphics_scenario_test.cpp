@@ -1,5 +1,6 @@
 // Line graphics in the running editor: each command by its key, its
 // questions and notices, and the form it leaves.
+#include <functional>
 #include <string>
 
 #include "editor/graphics/line_palette_sets.h"
@@ -226,10 +227,30 @@ TEST_F(LineGraphics, WalkAroundPens) {
 TEST_F(LineGraphics, CommandsFromTheGraphicsMenu) {
   make_form(10, 20);
   // F10 opens the menu on the Manual bar; the Graphics bar is five to the
-  // right, and BorderDraw its third item.
-  edit("F10 Right Right Right Right Right Down Down Down Enter Y");
-  EXPECT_EQ(glyphs(0, 0, 2), "┌─");
-  EXPECT_EQ(p.editor.last_menu_code, 603);
+  // right, its items one Down each.
+  struct Case {
+    int item;
+    std::function<bool()> started;
+  };
+  const Case cases[] = {
+      {1, [&] { return p.form.settings.draw_anchor.set; }},
+      {2, [&] { return p.form.settings.erase_anchor.set; }},
+      {3, [&] { return h.shows("Add Border To Form"); }},
+      {4, [&] { return h.shows("Erase Border"); }},
+      {5, [&] { return p.editor.walk_mode; }},
+      {6, [&] { return h.shows("Patch Form"); }},
+      {8, [&] { return h.shows("Draw Grid Using Marked Block"); }},
+      {9, [&] { return h.shows("Line Graphics Default Palette"); }},
+      {10, [&] { return h.shows("Add CFO Grid"); }},
+  };
+  for (const Case& c : cases) {
+    std::string keys = "F10 Right Right Right Right Right";
+    for (int i = 0; i < c.item; ++i) keys += " Down";
+    edit(keys + " Enter");
+    EXPECT_EQ(p.editor.last_menu_code, 600 + c.item);
+    EXPECT_TRUE(c.started()) << "item " << c.item;
+    p.form.settings.draw_anchor = p.form.settings.erase_anchor = LineAnchor{};
+  }
 }
 
 }  // namespace
