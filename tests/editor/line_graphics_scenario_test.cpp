@@ -5,7 +5,7 @@
 
 #include "editor/graphics/line_palette_sets.h"
 #include "editor_fixture.h"
-#include "screen/menus/menu_table.h"
+#include "editor/editor_menu_items.h"
 
 namespace qlwn {
 namespace {
