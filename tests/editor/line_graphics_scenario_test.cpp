@@ -224,6 +224,24 @@ TEST_F(LineGraphics, WalkAroundPens) {
   EXPECT_EQ(p.form.palette, palette_set(1));
 }
 
+TEST_F(LineGraphics, WalkAroundPickPutsACharacterAndDragsIt) {
+  make_form(10, 20, FORM_COMPLETED);
+  put(2, 3, "L", CellFlags::Protected);
+  // P opens the lookup; typing a character moves the box to it, Enter picks.
+  edit(at(2, 0) + "Alt+G p");
+  EXPECT_TRUE(h.shows("Input which character?"));
+  edit(at(2, 0) + "Alt+G p \"*\" Enter");
+  EXPECT_EQ(text(2, 0, 1), "*");
+  EXPECT_EQ(p.editor.walk.pen, 'N');
+  // The drag pen lays the picked character down; a protected cell takes
+  // neither the pick nor the drag.
+  edit(at(2, 0) + "Alt+G p \"#\" Enter d Right Right Right p \"+\" Enter");
+  EXPECT_EQ(text(2, 0, 4), "###L");
+  EXPECT_EQ(p.editor.walk.drag_char, '#');
+  edit(at(2, 0) + "Alt+G p Esc");
+  EXPECT_EQ(text(2, 0, 1), "#");
+}
+
 TEST_F(LineGraphics, CommandsFromTheGraphicsMenu) {
   make_form(10, 20);
   // F10 opens the menu on the Manual bar; the Graphics bar is five to the

@@ -7,14 +7,10 @@
 #include <cstdint>
 
 #include "editor/blocks/block_rect.h"
+#include "editor/graphics/cell_pos.h"
 #include "forms/form_model.h"
 
 namespace qlwn {
-
-struct CellPos {
-  int line = 0;
-  int column = 0;
-};
 
 // Whether (line, column) lies inside the form's current size.
 bool cell_in_form(const Form& f, int line, int column);

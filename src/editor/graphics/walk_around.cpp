@@ -1,6 +1,7 @@
 #include "editor/graphics/walk_around.h"
 
 #include "editor/graphics/junction_patch.h"
+#include "editor/graphics/line_cells.h"
 #include "editor/graphics/line_palette_sets.h"
 
 namespace qlwn {

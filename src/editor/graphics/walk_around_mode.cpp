@@ -1,8 +1,10 @@
 #include "editor/graphics/walk_around_mode.h"
 
+#include "editor/attributes/character_lookup.h"
 #include "editor/cursor_movement.h"
 #include "editor/editor.h"
 #include "editor/editor_screen.h"
+#include "editor/graphics/line_cells.h"
 #include "editor/graphics/line_palette_sets.h"
 #include "editor/graphics/walk_around.h"
 #include "macros/key_reader.h"
@@ -54,6 +56,14 @@ bool walk_move(Program& p, int key) {
   }
 }
 
+// P: a character from the lookup goes into the cell and becomes the one the
+// drag pen lays down; the pen stays as it is.
+void pick_character(Program& p, CellPos at) {
+  int ch = character_lookup(p, " Input which character? ");
+  if (ch == keys::ESC || !graphics_put(p.form, at.line, at.column, static_cast<uint8_t>(ch))) return;
+  p.editor.walk.drag_char = static_cast<uint8_t>(ch);
+}
+
 }  // namespace
 
 void walk_show_rows(Program& p) {
@@ -101,6 +111,8 @@ int walk_key(Program& p) {
   } else if (key == 'D') {
     w.drag_char = p.form.cell(before.line, before.column).ch;
     w.pen = 'D';
+  } else if (key == 'P') {
+    pick_character(p, before);
   } else if (key >= '1' && key <= '0' + PALETTE_SET_COUNT) {
     p.form.palette = palette_set(key - '0');
   } else if (key == keys::ESC || key == keys::alt('G')) {
