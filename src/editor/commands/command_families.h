@@ -16,5 +16,6 @@ std::span<const EditorCommand> subsystem_commands();  // editor/subsystem_comman
 std::span<const EditorCommand> form_commands();       // editor/form_commands/form_commands.cpp
 std::span<const EditorCommand> block_commands();      // editor/blocks/block_commands.cpp
 std::span<const EditorCommand> graphics_commands();   // editor/graphics/graphics_commands.cpp
+std::span<const EditorCommand> word_wrap_commands();  // editor/word_wrap/word_wrap_commands.cpp
 
 }  // namespace qlwn

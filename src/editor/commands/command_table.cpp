@@ -13,6 +13,7 @@ using Family = std::span<const EditorCommand> (*)();
 constexpr Family FAMILIES[] = {
     movement_commands, typing_commands, session_commands, subsystem_commands, form_commands, block_commands,
     graphics_commands,
+    word_wrap_commands,
 };
 
 const std::vector<EditorCommand>& all_rows() {
