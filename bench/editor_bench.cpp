@@ -9,13 +9,10 @@
 #include <memory>
 
 #include "editor/editor.h"
-#include "editor/editor_menu_items.h"
+#include "editor_bench_program.h"
 #include "forms/form_model.h"
-#include "settings/configuration_defaults.h"
-#include "platform/ansi_writer.h"
 #include "platform/headless_platform.h"
 #include "platform/key_codes.h"
-#include "screen/menus/menu_table.h"
 #include "shell/program.h"
 
 using namespace qlwn;
@@ -23,32 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// The headless platform that also runs every frame through the terminal
-// writer and counts its bytes.
-class CountingPlatform : public HeadlessPlatform {
- public:
-  void present(const ScreenImage& image) override {
-    bytes += writer_.frame(image).size();
-    HeadlessPlatform::present(image);
-  }
-  size_t bytes = 0;
-
- private:
-  AnsiWriter writer_;
-};
-
-template <typename P>
-std::unique_ptr<Program> editor_program(P& platform) {
-  auto program = std::make_unique<Program>(platform);
-  Program& p = *program;
-  set_default_configuration(p);
-  build_editor_menu(p.menus.editor_menu);
-  form_reset(p.form, p.print_options);
-  form_clear_storage(p.form, p.config.colors);
-  p.form.settings.type = FORM_MASTER;
-  p.form.settings.lines = FORM_MAX_LINES;
-  p.form.settings.columns = FORM_MAX_COLUMNS;
-  return program;
+std::unique_ptr<Program> editor_program(HeadlessPlatform& platform) {
+  return bench::editor_program(platform, FORM_MAX_LINES, FORM_MAX_COLUMNS);
 }
 
 // Typed text: letters, a blank now and then, and Enter at the end of every
@@ -85,7 +58,7 @@ int main(int argc, char** argv) {
               us_per_key);
 
   // Bytes to the terminal per typed character, once the first frame is out.
-  CountingPlatform counting;
+  bench::CountingPlatform counting;
   auto counted = editor_program(counting);
   counting.push_key('x');
   run_until_script_ends(*counted);

@@ -14,15 +14,12 @@
 #include <vector>
 
 #include "bench_anchor.h"
+#include "editor_bench_program.h"
 #include "editor/blocks/block_rect.h"
 #include "editor/editor.h"
-#include "editor/editor_menu_items.h"
 #include "forms/form_model.h"
-#include "platform/ansi_writer.h"
 #include "platform/headless_platform.h"
 #include "platform/key_codes.h"
-#include "settings/configuration_defaults.h"
-#include "shell/program.h"
 
 using namespace qlwn;
 
@@ -31,42 +28,9 @@ namespace {
 constexpr int FORM_LINES = FORM_MAX_LINES;
 constexpr int FORM_COLUMNS = 80;
 
-// The headless platform that also runs every frame through the terminal
-// writer, keeps its bytes and counts the screen cells that differ from the
-// frame before.
-class CountingPlatform : public HeadlessPlatform {
- public:
-  void present(const ScreenImage& image) override {
-    std::string frame = writer_.frame(image);
-    bytes += frame.size();
-    stream += frame;
-    if (frames_++ > 0)
-      for (int r = 0; r < SCREEN_ROWS; ++r)
-        for (int c = 0; c < SCREEN_COLS; ++c)
-          if (!(image.at(r, c) == last_.at(r, c))) ++changed_cells;
-    last_ = image;
-    HeadlessPlatform::present(image);
-  }
-  size_t bytes = 0;
-  size_t changed_cells = 0;
-  std::string stream;
-
- private:
-  AnsiWriter writer_;
-  ScreenImage last_;
-  int frames_ = 0;
-};
-
 std::unique_ptr<Program> wrap_program(HeadlessPlatform& platform) {
-  auto program = std::make_unique<Program>(platform);
+  auto program = bench::editor_program(platform, FORM_LINES, FORM_COLUMNS);
   Program& p = *program;
-  set_default_configuration(p);
-  build_editor_menu(p.menus.editor_menu);
-  form_reset(p.form, p.print_options);
-  form_clear_storage(p.form, p.config.colors);
-  p.form.settings.type = FORM_MASTER;
-  p.form.settings.lines = FORM_LINES;
-  p.form.settings.columns = FORM_COLUMNS;
   p.form.view.insert_mode = 1;
   p.form.view.block_marked = true;
   set_block_marks(p.form.view, BlockRect{0, 0, FORM_LINES - 1, FORM_COLUMNS - 1});
@@ -127,7 +91,7 @@ int main(int argc, char** argv) {
   std::printf("word wrap: %d keys into a %d x %d block: min %.2f, median %.2f us per key; %d refused\n", count,
               FORM_LINES, FORM_COLUMNS, t.min, t.median, beeps);
 
-  CountingPlatform counting;
+  bench::CountingPlatform counting;
   auto counted = wrap_program(counting);
   start_word_wrap(counting);
   run_until_script_ends(*counted);
