@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/blocks/block_rect.h"
+#include "editor/editor_menu_items.h"
 #include "editor_fixture.h"
 #include "support/editor_scenario.h"
 
@@ -63,21 +64,37 @@ TEST_F(WordWrapEditor, RefusalShowsItsBox) {
   EXPECT_FALSE(p.form.view.block_marked);
 }
 
-TEST_F(WordWrapEditor, CompletedFormMarksTheFieldAroundTheCursor) {
-  // A 5-line, 40-column unprotected area framed by protected cells.
-  make_form(20, 60, FORM_COMPLETED);
-  for (int line = 2; line <= 8; ++line)
-    for (int column = 4; column <= 45; ++column)
-      if (line == 2 || line == 8 || column == 4 || column == 45) put(line, column, "#", CellFlags::Protected);
-  p.form.view.cursor_row = 5;
-  p.form.view.cursor_column = 10;
+// A completed form with a 5-line, 40-column unprotected area framed by
+// protected cells, the cursor inside it and no block.
+struct FramedField : test::EditorFixture {
+  void SetUp() override {
+    EditorFixture::SetUp();
+    make_form(20, 60, FORM_COMPLETED);
+    for (int line = 2; line <= 8; ++line)
+      for (int column = 4; column <= 45; ++column)
+        if (line == 2 || line == 8 || column == 4 || column == 45) put(line, column, "#", CellFlags::Protected);
+    p.form.view.cursor_row = 5;
+    p.form.view.cursor_column = 10;
+  }
+};
+
+TEST_F(FramedField, AltWMarksTheFieldAndAsks) {
   edit("Alt+W");
   EXPECT_TRUE(h.shows(START_LINE)) << h.dump();
   ASSERT_TRUE(p.form.view.block_marked);
   EXPECT_EQ(block_marks(p.form.view), (BlockRect{3, 5, 7, 44}));
-  // The marked field is the block from now on; any key but Escape starts.
+}
+
+TEST_F(FramedField, AnyKeyButEscapeStartsTheMode) {
   edit("Alt+W Enter");
   EXPECT_EQ(h.row(0), MODE_ROW);
+  EXPECT_EQ(block_marks(p.form.view), (BlockRect{3, 5, 7, 44}));
+}
+
+TEST_F(FramedField, TheBlockStaysAfterEscapeAtTheStartBox) {
+  edit("Alt+W Esc");
+  EXPECT_EQ(h.row(0, 0, 10), "Form name:");
+  EXPECT_TRUE(p.form.view.block_marked);
 }
 
 TEST_F(WordWrapEditor, FieldEndsAtTheFormsLastColumn) {
@@ -119,6 +136,14 @@ TEST_F(WordWrapRows, WhileTheModeRuns) {
   // The blank lines of the block are separators while the mode runs.
   EXPECT_EQ(p.form.cell(1, 0).ch, 20);
   EXPECT_EQ(h.ch(2, 0), 20);
+}
+
+TEST_F(WordWrapRows, TheMenuItemStartsTheMode) {
+  // TextFunc is the fourth drop-down, Word Wrap its sixth item.
+  build_editor_menu(p.menus.editor_menu);
+  edit("F10 Right Right Right Down Down Down Down Down Down Enter Enter");
+  EXPECT_EQ(p.editor.last_menu_code, 406);
+  EXPECT_EQ(h.row(0), MODE_ROW);
 }
 
 TEST_F(WordWrapRows, InsShowsTheMode) {
