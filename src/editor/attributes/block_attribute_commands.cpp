@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/attributes/block_attributes.h"
+#include "editor/blocks/block_marks.h"
 #include "editor/attributes/character_lookup.h"
 #include "editor/attributes/choose_font.h"
 #include "macros/key_reader.h"
@@ -52,16 +53,6 @@ const BlockAttributeDialog ERASE_DIALOG{
     "\n\n Erase which attributes (UB1234PF~)? ",
     "Erase which character from marked block?",
 };
-
-BlockRect marked_block(const EditorView& v) {
-  return BlockRect{v.block_first_line, v.block_first_column, v.block_last_line, v.block_last_column};
-}
-
-void recolour_block(Program& p, const BlockRect& b) {
-  for (int line = std::max(b.first_line, 0); line <= std::min(b.last_line, FORM_MAX_LINES - 1); ++line)
-    for (int column = std::max(b.first_column, 0); column <= std::min(b.last_column, FORM_MAX_COLUMNS - 1); ++column)
-      cell_recolour(p.form, p.config.colors, line, column);
-}
 
 bool confirm_font_erase(Program& p) {
   int answer = message_box(p, 'Y', MSG_CENTRED, 1, HelpList{192},
@@ -117,12 +108,12 @@ bool block_attribute_command(Program& p, const BlockAttributeDialog& d, bool add
   bool asked = ask_letters(p, d, adding, letters, choices);
   restore_screen_context(s, saved);
   if (!asked || letters.empty()) return false;
-  BlockRect block = marked_block(p.form.view);
+  BlockRect block = clip_to_form(block_marks(p.form.view), p.form.settings);
   if (adding)
     add_block_attributes(p.form, block, letters, choices);
   else
     erase_block_attributes(p.form, block, letters, choices);
-  recolour_block(p, block);
+  editor_recolour_rect(p, block);
   return true;
 }
 

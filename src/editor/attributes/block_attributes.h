@@ -4,17 +4,10 @@
 
 #include <string>
 
+#include "editor/blocks/block_rect.h"
 #include "forms/form_model.h"
 
 namespace qlwn {
-
-// A rectangle of cells, lines and columns counted from 0, both ends included.
-struct BlockRect {
-  int first_line = 0;
-  int first_column = 0;
-  int last_line = 0;
-  int last_column = 0;
-};
 
 // The letters the block commands take: U underline, B bold, 1 to 4 the user
 // attributes, P a chosen character, F a font, ~ field markers.

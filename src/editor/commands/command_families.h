@@ -17,5 +17,7 @@ std::span<const EditorCommand> form_commands();       // editor/form_commands/fo
 std::span<const EditorCommand> block_commands();      // editor/blocks/block_commands.cpp
 std::span<const EditorCommand> graphics_commands();   // editor/graphics/graphics_commands.cpp
 std::span<const EditorCommand> word_wrap_commands();  // editor/word_wrap/word_wrap_commands.cpp
+std::span<const EditorCommand> auto_field_commands();  // editor/auto_fields/auto_field_commands.cpp
+std::span<const EditorCommand> attribute_commands();   // editor/attributes/attribute_commands.cpp
 
 }  // namespace qlwn

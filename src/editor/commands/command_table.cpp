@@ -14,6 +14,7 @@ constexpr Family FAMILIES[] = {
     movement_commands, typing_commands, session_commands, subsystem_commands, form_commands, block_commands,
     graphics_commands,
     word_wrap_commands,
+    graphics_commands, auto_field_commands, attribute_commands,
 };
 
 const std::vector<EditorCommand>& all_rows() {
