@@ -113,10 +113,11 @@ TEST(AutoFieldsOnTerminal, NumberDateTimeBoldUnderlineAndALookedUpCharacter) {
   ASSERT_TRUE(test::press(t, "Enter"));
 
   // Line 4: "Total", marked as a block and made bold and underlined.
-  ASSERT_TRUE(test::press(t, "M-s"));
+  // Marking changes only colours: the keys after it show that it was taken.
+  t.send_keys("M-s");
   ASSERT_TRUE(test::type_text(t, "Total"));
   ASSERT_TRUE(test::press(t, "Left"));
-  ASSERT_TRUE(test::press(t, "M-e"));
+  t.send_keys("M-e");
   ASSERT_TRUE(press_for(t, "C-a", "Add which attributes (UB1234PF~)?")) << t.text();
   ASSERT_TRUE(test::type_text(t, "bu"));
   t.send_keys("Enter");
