@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/transfer/transfer_state.h"
 #include "forms/form_model.h"
 #include "directory/directory_state.h"
 #include "settings/configuration.h"
@@ -84,6 +85,9 @@ struct Program : Ui {
   MenuTables menus;
 
   ManualState manual;  // the on-line manual's index and viewer state
+
+  // What export and import remember for the whole run.
+  TransferState transfer;
 };
 
 }  // namespace qlwn
