@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/text/text_tools_state.h"
 #include "editor/transfer/transfer_state.h"
 #include "forms/form_model.h"
 #include "directory/directory_state.h"
@@ -88,6 +89,9 @@ struct Program : Ui {
 
   // What export and import remember for the whole run.
   TransferState transfer;
+
+  // The replacement text and the notepad of the text utilities.
+  TextToolsState text_tools;
 };
 
 }  // namespace qlwn
