@@ -53,15 +53,17 @@ void fill_out(TmuxSession& t, const std::string& name) {
   ASSERT_TRUE(test::type_text(t, name));
 }
 
-// Alt+X, N: leave without saving; back at the main menu.
-void leave_editor(TmuxSession& t) {
+// Alt+X, N: leave without saving; back at the main menu, whose drop-down
+// Esc closes (the bar then shows the help line of its item).
+void leave_editor(TmuxSession& t, const std::string& bar_help) {
   t.send_keys("M-x");
   ASSERT_TRUE(t.wait_for("Save Form Option")) << t.text();
   t.send_keys("n");
   ASSERT_TRUE(t.wait_until([&] { return test::shows_main_menu(t); })) << t.text();
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS"));
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Create a new master form (FRM)."));
+  ASSERT_TRUE(test::press_alone(t, "Escape", bar_help)) << t.text();
 }
+
+const char* const FILLOUT_HELP = "Fill out/complete an existing master form";
 
 TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
   REQUIRE_TMUX();
@@ -83,7 +85,7 @@ TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
   t.send_keys("Enter");
   ASSERT_TRUE(t.wait_until([&] { return t.text().find("Write Form to ASCII File") == std::string::npos; }))
       << t.text();
-  leave_editor(t);
+  leave_editor(t, FILLOUT_HELP);
 
   fill_out(t, "Bob");
   t.send_keys("C-w");
@@ -91,7 +93,7 @@ TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
   t.send_keys("Enter");
   ASSERT_TRUE(t.wait_until([&] { return t.text().find("Write Form to ASCII File") == std::string::npos; }))
       << t.text();
-  leave_editor(t);
+  leave_editor(t, FILLOUT_HELP);
 
   EXPECT_EQ(test::file_bytes(dir.file("people.csv")), "\"Ann       \"\r\n\"Bob       \"\r\n");
 
@@ -113,7 +115,7 @@ TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
   t.send_keys("Enter");
   ASSERT_TRUE(t.wait_until([&] { return t.lines().size() > 1 && t.lines()[1].rfind("caf\u00e9 \u2500\u253c\u2500", 0) == 0; }))
       << t.text();
-  leave_editor(t);
+  leave_editor(t, "Create a new master form (FRM).");
   ASSERT_TRUE(test::quit_from_main_menu(t)) << t.text();
 }
 
