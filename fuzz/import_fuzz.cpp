@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
   static qlwn::Form form;
-  qlwn::ImportTarget target;
+  qlwn::BlockRect target;
   target.first_line = data[0] % qlwn::FORM_MAX_LINES;
   target.first_column = data[1] % qlwn::FORM_MAX_COLUMNS;
   target.last_line = target.first_line + data[2] % 8;

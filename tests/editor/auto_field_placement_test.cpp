@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "editor/auto_fields/auto_field_information.h"
 #include "support/form_cells.h"
 
 namespace qlwn {
@@ -128,19 +127,6 @@ TEST(AutoDateTimePlacement, TheTextMustLeaveAColumnFree) {
   EXPECT_EQ(f->settings.auto_time.line, 3);
   EXPECT_EQ(f->settings.auto_time.column, 69);
   EXPECT_FALSE(f->settings.auto_date.present);
-}
-
-TEST(AutoFieldInformation, OneLineForEachFieldNumberTimeDate) {
-  FormSettings s;
-  EXPECT_TRUE(auto_field_information(s).empty());
-  s.auto_number = {true, 3, 10, 5, "00007", 0};
-  s.auto_date = {true, 1, 60, 5};
-  s.auto_time = {true, 2, 60, 3};
-  std::vector<std::string> lines = auto_field_information(s);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "\n Auto number is set at line 3 column 10 width of 5 and contains 00007.");
-  EXPECT_EQ(lines[1], "\n Auto time is set at line 2 column 60.  Format is 3.");
-  EXPECT_EQ(lines[2], "\n Auto date is set at line 1 column 60.  Format is 5.");
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ TEST(ImportSplit, LinesEndAfterLineFeedOrAtTheLimit) {
 TEST(ImportPlace, TabBecomesBlankAndProtectedCellKeepsItsCharacter) {
   Form f;
   put_text(f, 0, 0, "....", CellFlags::Bold);
-  ImportTarget at{0, 0, 3, 3};
+  BlockRect at{0, 0, 3, 3};
   import_place(f, {"A\tB"}, at);
   EXPECT_EQ(cells_text(f, 0, 0, 4), "A B.");
   EXPECT_EQ(f.flag(0, 0), 0) << "imported cells lose their attributes";
   EXPECT_EQ(f.flag(0, 3), CellFlags::Bold) << "cells past the line's end are left alone";
 
   put_text(f, 1, 1, "P", CellFlags::Protected);
-  ImportTarget second{1, 0, 3, 3};
+  BlockRect second{1, 0, 3, 3};
   import_place(f, {"A\tB"}, second);
   EXPECT_EQ(cells_text(f, 1, 0, 3), "APB");
 }
@@ -66,7 +66,7 @@ TEST(ImportPlace, TabBecomesBlankAndProtectedCellKeepsItsCharacter) {
 TEST(ImportPlace, BlockClipsLinesAndColumnsEmptyLineLeavesFormLine) {
   Form f;
   for (int l = 0; l < 6; ++l) put_text(f, l, 0, "--------");
-  ImportTarget block{1, 2, 3, 4};  // three lines, columns 2 to 4
+  BlockRect block{1, 2, 3, 4};  // three lines, columns 2 to 4
   int written = import_place(f, {"abcdef", "", "xyz", "line4", "line5"}, block);
   EXPECT_EQ(written, 3);
   EXPECT_EQ(cells_text(f, 0, 0, 8), "--------");

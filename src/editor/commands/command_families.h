@@ -19,5 +19,7 @@ std::span<const EditorCommand> graphics_commands();   // editor/graphics/graphic
 std::span<const EditorCommand> word_wrap_commands();  // editor/word_wrap/word_wrap_commands.cpp
 std::span<const EditorCommand> auto_field_commands();  // editor/auto_fields/auto_field_commands.cpp
 std::span<const EditorCommand> attribute_commands();   // editor/attributes/attribute_commands.cpp
+std::span<const EditorCommand> transfer_commands();    // editor/transfer/transfer_commands.cpp
+std::span<const EditorCommand> text_commands();        // editor/text/text_commands.cpp
 
 }  // namespace qlwn

@@ -12,9 +12,8 @@ using Family = std::span<const EditorCommand> (*)();
 
 constexpr Family FAMILIES[] = {
     movement_commands, typing_commands, session_commands, subsystem_commands, form_commands, block_commands,
-    graphics_commands,
-    word_wrap_commands,
-    graphics_commands, auto_field_commands, attribute_commands,
+    graphics_commands, word_wrap_commands, auto_field_commands, attribute_commands, transfer_commands,
+    text_commands,
 };
 
 const std::vector<EditorCommand>& all_rows() {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "editor/blocks/block_rect.h"
-#include "editor/graphics/cell_pos.h"
+#include "forms/cell_pos.h"
 #include "forms/form_model.h"
 
 namespace qlwn {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "editor/graphics/cell_pos.h"
+#include "forms/cell_pos.h"
 #include "forms/form_model.h"
 
 namespace qlwn {

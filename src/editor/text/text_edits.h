@@ -10,15 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/cell_pos.h"
 #include "forms/form_model.h"
 
 namespace qlwn {
-
-struct CellPos {
-  int line = 0;
-  int column = 0;
-  bool operator==(const CellPos&) const = default;
-};
 
 // The first occurrence of `pattern` (exact case) from (line, column) on,
 // then from column 0 of each following line to the last form line. An

@@ -32,7 +32,7 @@ void append_char(std::string& out, uint8_t ch, char output_mode) {
   }
 }
 
-void append_text(std::string& out, const Form& form, const ExportRange& r, char mode) {
+void append_text(std::string& out, const Form& form, const BlockRect& r, char mode) {
   for (int line = r.first_line; line <= r.last_line; ++line) {
     for (int column = r.first_column; column <= r.last_column; ++column)
       append_char(out, form.cell(line, column).ch, mode);
@@ -42,7 +42,7 @@ void append_text(std::string& out, const Form& form, const ExportRange& r, char 
 
 // The range is one stream of cells: a line end writes nothing, so an
 // unprotected area that runs from one line into the next is one field.
-void append_fields(std::string& out, const Form& form, const ExportRange& r, char mode, const ExportFormat& f) {
+void append_fields(std::string& out, const Form& form, const BlockRect& r, char mode, const ExportFormat& f) {
   bool in_field = false, separator_due = true, quote_due = true, first_field = true;
   for (int line = r.first_line; line <= r.last_line; ++line) {
     for (int column = r.first_column; column <= r.last_column; ++column) {
@@ -74,16 +74,16 @@ const ExportFormat& export_format(char digit) {
   return FORMATS[(k >= 0 && k < 8) ? k : 0];
 }
 
-ExportRange export_range(const Form& form, const ExportOptions& options) {
+BlockRect export_range(const Form& form, const ExportOptions& options) {
   const EditorView& v = form.view;
   if (options.block_only == 'Y' && v.block_marked)
-    return {v.block_first_line, v.block_last_line, v.block_first_column, v.block_last_column};
-  return {0, form.settings.lines - 1, 0, form.settings.columns - 1};
+    return block_marks(v);
+  return {0, 0, form.settings.lines - 1, form.settings.columns - 1};
 }
 
-std::string export_bytes(const Form& form, const ExportRange& range, const ExportOptions& options) {
+std::string export_bytes(const Form& form, const BlockRect& range, const ExportOptions& options) {
   // A range from a damaged block state must never index outside the planes.
-  ExportRange r = range;
+  BlockRect r = range;
   r.first_line = std::max(r.first_line, 0);
   r.first_column = std::max(r.first_column, 0);
   r.last_line = std::min(r.last_line, FORM_MAX_LINES - 1);

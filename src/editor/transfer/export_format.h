@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/blocks/block_rect.h"
 #include "forms/form_model.h"
 
 namespace qlwn {
@@ -20,14 +21,6 @@ struct ExportOptions {
   std::string export_file_name;
 };
 
-// Lines and columns counted from 0, both ends included.
-struct ExportRange {
-  int first_line = 0;
-  int last_line = 0;
-  int first_column = 0;
-  int last_column = 0;
-};
-
 // Separators, quotes and end marks of the eight export formats.
 struct ExportFormat {
   const char* between;  // written between two fields
@@ -39,10 +32,10 @@ const ExportFormat& export_format(char digit);
 
 // The whole range of the form, or the marked block when the options ask for
 // it and a block is marked.
-ExportRange export_range(const Form& form, const ExportOptions& options);
+BlockRect export_range(const Form& form, const ExportOptions& options);
 
 // The bytes of the export of `range` of `form`: text lines ending in CR LF,
 // or one record of fields; then the format's end mark.
-std::string export_bytes(const Form& form, const ExportRange& range, const ExportOptions& options);
+std::string export_bytes(const Form& form, const BlockRect& range, const ExportOptions& options);
 
 }  // namespace qlwn

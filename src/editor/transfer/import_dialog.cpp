@@ -78,15 +78,13 @@ void text_import(Program& p) {
       fail_import(p, name);
     } else {
       Form& f = p.form;
-      ImportTarget target;
-      if (block_mode)
-        target = {v.block_first_line, v.block_first_column, v.block_last_line, v.block_last_column};
-      else
-        target = {current_line(p), current_column(p), f.settings.lines - 1, f.settings.columns - 1};
+      BlockRect target = block_mode ? block_marks(v)
+                                    : BlockRect{current_line(p), current_column(p), f.settings.lines - 1,
+                                                f.settings.columns - 1};
       int written = import_place(f, *lines, target);
       for (int line = target.first_line; line < target.first_line + written; ++line)
         for (int column = target.first_column; column <= target.last_column && column < FORM_MAX_COLUMNS; ++column)
-          cell_recolour(p, line, column);
+          cell_recolour(f, p.config.colors, line, column);
     }
   }
   p.abandon = cancelled;

@@ -88,7 +88,7 @@ std::vector<std::string> import_split_lines(const std::string& text) {
   return lines;
 }
 
-int import_place(Form& form, const std::vector<std::string>& lines, const ImportTarget& target) {
+int import_place(Form& form, const std::vector<std::string>& lines, const BlockRect& target) {
   const int last_line = std::min(target.last_line, FORM_MAX_LINES - 1);
   const int last_column = std::min(target.last_column, FORM_MAX_COLUMNS - 1);
   if (target.first_line < 0 || target.first_column < 0) return 0;

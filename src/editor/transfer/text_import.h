@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/blocks/block_rect.h"
 #include "forms/form_model.h"
 
 namespace qlwn {
@@ -26,20 +27,12 @@ std::string import_decode(const std::vector<uint8_t>& bytes, bool cut = false);
 // at IMPORT_LINE_MAX characters, then loses the CRs and LFs at its end.
 std::vector<std::string> import_split_lines(const std::string& text);
 
-// Where the lines go: from (first_line, first_column) on, no further than
-// last_line and last_column (counted from 0, included).
-struct ImportTarget {
-  int first_line = 0;
-  int first_column = 0;
-  int last_line = 0;
-  int last_column = 0;
-};
-
-// Places lines into the form: line i at target line first_line + i, its k-th
+// Places lines into the form (the target's cells, from its first line and
+// column on, no further than its last line and column): line i at target line first_line + i, its k-th
 // character at column first_column + k. A protected cell keeps its character
 // (the file's is dropped); any other cell takes the character with codes 0
 // to 31 made blanks, and its flags are cleared. Cells past a line's end stay
 // as they are. Returns the number of form lines written to.
-int import_place(Form& form, const std::vector<std::string>& lines, const ImportTarget& target);
+int import_place(Form& form, const std::vector<std::string>& lines, const BlockRect& target);
 
 }  // namespace qlwn

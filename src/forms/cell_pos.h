@@ -6,6 +6,7 @@ namespace qlwn {
 struct CellPos {
   int line = 0;
   int column = 0;
+  bool operator==(const CellPos&) const = default;
 };
 
 }  // namespace qlwn
