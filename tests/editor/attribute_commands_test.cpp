@@ -28,7 +28,7 @@ struct AttributeCommands : EditorFixture {
     v.block_last_line = 3;
     v.block_first_column = 0;
     v.block_last_column = 5;
-    form_recolour_all(p);
+    form_recolour_all(p.form, p.config.colors);
   }
   void cursor_to(int line, int column) {
     p.form.view.cursor_row = line;
@@ -63,7 +63,7 @@ TEST_F(AttributeCommands, BoldAndUnderlineSkipLineGraphicsAndProtectedCells) {
       EXPECT_EQ(flags(2 + line, column), expected[line][column]) << line << "," << column;
   EXPECT_EQ(flags(4, 0), 0);  // outside the block
   EXPECT_TRUE(p.form.view.block_marked);
-  EXPECT_EQ(h.attr(3, 0), cell_colour(p, 2, 0));
+  EXPECT_EQ(h.attr(3, 0), cell_colour(p.form, p.config.colors, 2, 0));
 }
 
 TEST_F(AttributeCommands, FontEightThroughTheMenu) {

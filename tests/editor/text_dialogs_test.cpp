@@ -113,7 +113,6 @@ TEST_F(TextCommand, NotepadStatusLines) {
   EXPECT_TRUE(h.shows("Status:      Notepad is empty"));
   EXPECT_TRUE(h.shows("Number of lines is 0"));
   EXPECT_TRUE(h.shows("Text came from a  ** invalid **"));
-  h.keys("Esc");
   mark(1, 1, 3, 4);
   run(notepad_menu, "c");
   run(notepad_menu, "");

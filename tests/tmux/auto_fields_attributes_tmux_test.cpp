@@ -41,8 +41,8 @@ struct FormRead {
 FormRead read_back(const std::string& path) {
   test::HeadlessProgram h;
   Program& p = h.p();
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   FormRead f;
   f.result = form_read(p, path);
   for (int line = 0; line < 5; ++line)

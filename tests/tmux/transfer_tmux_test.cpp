@@ -24,8 +24,8 @@ void write_master(const std::string& path) {
   test::HeadlessProgram h;
   Program& p = h.p();
   set_default_configuration(p);
-  form_reset(p);
-  form_clear_storage(p);
+  form_reset(p.form, p.print_options);
+  form_clear_storage(p.form, p.config.colors);
   p.form.settings.type = FORM_MASTER;
   p.form.settings.lines = 2;
   p.form.settings.columns = 16;
@@ -116,7 +116,12 @@ TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
   ASSERT_TRUE(t.wait_until([&] { return t.lines().size() > 1 && t.lines()[1].rfind("caf\u00e9 \u2500\u253c\u2500", 0) == 0; }))
       << t.text();
   leave_editor(t, "Create a new master form (FRM).");
-  ASSERT_TRUE(test::quit_from_main_menu(t)) << t.text();
+  // The imported form was never saved: quitting asks about it.
+  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS")) << t.text();
+  t.send_keys("Enter");
+  ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
+  t.send_keys("n");
+  ASSERT_TRUE(t.wait_for("QLWN-EXIT=0")) << t.text();
 }
 
 }  // namespace

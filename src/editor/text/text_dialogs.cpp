@@ -11,6 +11,7 @@
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
 #include "screen/dialogs/message_box.h"
@@ -23,34 +24,25 @@ namespace {
 constexpr int PATTERN_WIDTH = 20;
 
 // A framed dialog window with its title at the top left, opened, with an
-// underline cursor; closes and restores the screen context when it ends.
+// underline cursor; its scope closes it and restores the screen context.
 class TextWindow {
  public:
   TextWindow(Program& p, int top, int left, int bottom, int right, const std::string& title, const HelpList& help)
-      : p_(p) {
-    save_screen_context(p.screen, saved_);
-    set_help_context(p.screen, help);
-    dialog_window_create(p, w_, top, left, bottom, right, title, 1);
-    win_set_title(p.screen, w_, w_.title, 1);
-    win_open(p.screen, w_);
+      : scope_(p, help) {
+    WindowRecord& w = scope_.create(top, left, bottom, right, title);
+    win_set_title(p.screen, w, w.title, 1);
+    win_open(p.screen, w);
     cursor_underline(p.screen);
     cursor_show(p.screen);
   }
-  ~TextWindow() {
-    dialog_window_close(p_, w_);
-    restore_screen_context(p_.screen, saved_);
-  }
-  TextWindow(const TextWindow&) = delete;
-  TextWindow& operator=(const TextWindow&) = delete;
 
  private:
-  Program& p_;
-  ScreenContext saved_;
-  WindowRecord w_;
+  DialogScope scope_;
 };
 
+// Recolours changed cells in the form; the command's redraw shows them.
 void recolour_line_range(Program& p, int line, int from, int to) {
-  for (int c = std::max(from, 0); c <= to && c < FORM_MAX_COLUMNS; ++c) cell_recolour(p, line, c);
+  for (int c = std::max(from, 0); c <= to && c < FORM_MAX_COLUMNS; ++c) cell_recolour(p.form, p.config.colors, line, c);
 }
 
 void recolour_rect(Program& p, int first_line, int first_column, int last_line, int last_column) {

@@ -6,7 +6,7 @@
 #include "editor/transfer/export_file.h"
 #include "editor/transfer/export_format.h"
 #include "forms/form_names.h"
-#include "forms/form_path.h"
+#include "platform/file_io.h"
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_window.h"
@@ -126,7 +126,7 @@ void export_dialog(Program& p) {
   if (o.export_file_name.empty()) {
     const std::string& dir =
         p.form.settings.type == FORM_COMPLETED ? p.form.names.completed_directory : p.form.names.master_directory;
-    o.export_file_name = form_path(dir, "YourFile");
+    o.export_file_name = join_path(dir, "YourFile");
   }
 
   Screen& s = p.screen;

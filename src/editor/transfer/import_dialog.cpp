@@ -5,7 +5,7 @@
 #include "editor/cursor_movement.h"
 #include "editor/transfer/text_import.h"
 #include "forms/form_names.h"
-#include "forms/form_path.h"
+#include "platform/file_io.h"
 #include "macros/key_reader.h"
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
@@ -44,7 +44,7 @@ void text_import(Program& p) {
   std::string& name = p.transfer.text_import_name;
   // The default name is built from the working directory; the form
   // directories of the naming dialogs are left as they are.
-  if (name.empty()) name = form_path(working_directory(), "YourFile");
+  if (name.empty()) name = join_path(working_directory(), "YourFile");
 
   Screen& s = p.screen;
   ScreenContext saved;
