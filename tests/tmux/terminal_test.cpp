@@ -71,6 +71,9 @@ TEST(Terminal, StartsInMainColoursAndLeavesThePaneAsItWas) {
   sh.pane.send_keys("Enter");
   ASSERT_TRUE(sh.pane.wait_for("ready\n$"));
   sh.pane.send_text(test::qlwn_binary() + "; stty -g > after");
+  // The typed command must be on the pane before it is taken as the picture
+  // to compare with (a loaded machine echoes it late).
+  ASSERT_TRUE(sh.pane.wait_for("; stty -g > after"));
   std::vector<std::string> before = sh.pane.lines();
   sh.pane.send_keys("Enter");
 
