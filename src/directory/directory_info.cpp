@@ -95,6 +95,8 @@ void directory_read_info(Program& p) {
     win_printf(p.screen, "%d of %d.", i + 1, count);
     win_goto(p.screen, name_row, name_col, &w);
     win_printf(p.screen, "%-13.13s", e.name.c_str());
+    // The progress is drawn once a screenful of entries, not once an entry.
+    if (i % DIRECTORY_LIST_ROWS == 0) p.screen.show();
     read_entry_header(p, i);
   }
   if (key_available(p)) key_get(p);

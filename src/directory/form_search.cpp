@@ -33,7 +33,9 @@ bool abandon_asked(Program& p) {
 
 void run_search(Program& p, int first, int last) {
   DirectoryState& d = p.directory;
+  ProgressFrames frames;
   for (int i = first; i <= last; ++i) {
+    show_progress(p.screen, frames);
     if (abandon_asked(p)) return;
     if (d.entries[i].deleted) continue;
     directory_choose(p, i);

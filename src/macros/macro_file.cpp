@@ -218,9 +218,11 @@ void macro_sort(Program& p) {
   int pass_row = w.cur_row, pass_col = w.cur_col;
   std::vector<MacroRecord> records;
   bool ok = macro_file_read(p.macro_file_name, records);
+  ProgressFrames frames;
   for (int pass = 1; ok; ++pass) {
     win_goto(p.screen, pass_row, pass_col, &w);
     win_printf(p.screen, "%d", pass);
+    show_progress(p.screen, frames);
     if (!macro_sort_pass(records)) break;
     if (key_available(p)) {
       error_beep(p);

@@ -1,5 +1,7 @@
 #include "platform/ansi_writer.h"
 
+#include <cstring>
+
 #include "platform/cp437.h"
 
 namespace qlwn {
@@ -24,6 +26,11 @@ std::string csi(int n, char final) {
   if (n != 1) append_number(s, n);
   s += final;
   return s;
+}
+
+bool row_unchanged(const ScreenImage& a, const ScreenImage& b, int row) {
+  static_assert(sizeof(Cell) == 2, "cells compare as bytes");
+  return std::memcmp(&a.at(row, 0), &b.at(row, 0), SCREEN_COLS * sizeof(Cell)) == 0;
 }
 
 // Whether a cell can be written with the SGR state as it stands.
@@ -167,6 +174,9 @@ std::string AnsiWriter::frame(const ScreenImage& next) {
   const int top = viewport_.top - viewport_.first_row;  // terminal row of screen row 0
   const int left = viewport_.left;
   for (int r = viewport_.first_row; r < SCREEN_ROWS; ++r) {
+    // A row whose cells are the very bytes shown needs no look cell by cell:
+    // a frame that changes nothing costs a comparison of memory, no diff.
+    if (!full && row_unchanged(next, shown_, r)) continue;
     const int tr = r + top;
     for (int c = 0; c < SCREEN_COLS; ++c) {
       const Cell& cell = next.at(r, c);

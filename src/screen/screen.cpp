@@ -159,16 +159,14 @@ void set_help_context(Screen& s, const HelpList& help) {
 }
 
 Key kbd_read_key(Screen& s) {
-  s.show();
+  // A key that is already waiting is taken without a frame.
+  if (!s.platform.key_waiting()) s.show();
   return s.platform.read_key();
 }
 
 int kbd_read(Screen& s) { return kbd_read_key(s).code; }
 
-bool kbd_peek(Screen& s) {
-  s.show();
-  return s.platform.key_waiting();
-}
+bool kbd_peek(Screen& s) { return s.platform.key_waiting(); }
 
 void kbd_flush(Screen& s) {
   while (s.platform.key_waiting()) s.platform.read_key();
@@ -177,6 +175,14 @@ void kbd_flush(Screen& s) {
 bool kbd_wait(Screen& s, Ticks timeout) {
   s.show();
   return s.platform.wait_key(timeout);
+}
+
+void show_progress(Screen& s, ProgressFrames& frames) {
+  Ticks now = s.platform.ticks();
+  if (frames.shown && now - frames.last < PROGRESS_TICKS) return;
+  frames.shown = true;
+  frames.last = now;
+  s.show();
 }
 
 Ticks clock_ticks(Screen& s) { return s.platform.ticks(); }

@@ -119,14 +119,28 @@ void restore_screen_context(Screen& s, const ScreenContext& buffer);
 // Sets the help context to the given locations (at most 25 are kept).
 void set_help_context(Screen& s, const HelpList& help);
 
-// Raw keyboard: the frame is shown before any wait. kbd_peek never waits;
-// code waiting for a key or a deadline uses kbd_wait, never a kbd_peek loop.
+// Raw keyboard: the frame is shown when the program is about to wait (a
+// kbd_read with no key waiting, kbd_wait, delay_ticks), never for a key that
+// is already waiting, so a burst of typed-ahead or pasted keys draws one
+// frame once it is used up. kbd_peek neither waits nor draws; code waiting
+// for a key or a deadline uses kbd_wait, never a kbd_peek loop. Long work
+// that does not wait draws its progress with show_progress.
 int kbd_read(Screen& s);
 Key kbd_read_key(Screen& s);
 bool kbd_peek(Screen& s);
 void kbd_flush(Screen& s);
 // Waits until a key is waiting or `timeout` ticks have passed.
 bool kbd_wait(Screen& s, Ticks timeout);
+
+// Progress of long work that does not wait: the first call shows the frame,
+// later ones only once PROGRESS_TICKS have passed since the last frame they
+// showed (about four frames a second).
+constexpr Ticks PROGRESS_TICKS = 4;
+struct ProgressFrames {
+  Ticks last = 0;
+  bool shown = false;
+};
+void show_progress(Screen& s, ProgressFrames& frames);
 
 // Time.
 Ticks clock_ticks(Screen& s);

@@ -106,7 +106,8 @@ void program_exit(Program& p) {
   cursor_set(p.screen, p.start_cursor_row, p.start_cursor_col);
   cursor_underline(p.screen);
   cursor_show(p.screen);
-  p.screen.show();
+  // No frame on the way out: leaving the full screen shows the terminal as
+  // it was before the program started.
   p.platform.end_fullscreen();
 }
 

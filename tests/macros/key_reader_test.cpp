@@ -38,6 +38,26 @@ struct KeyReaderTest : ::testing::Test {
   }
 };
 
+// Keys that wait together (typed ahead or pasted) are taken without a frame
+// each: the one frame is drawn when the program waits again.
+TEST_F(KeyReaderTest, KeysWaitingTogetherDrawNoFrameEach) {
+  for (const char* script : {"Ahead\"abcdefghij\"", "Paste\"abcdefghij\""}) {
+    test::HeadlessProgram fresh;
+    fresh.keys(script);
+    std::vector<int> got;
+    int frames_while_waiting_keys_were_taken = -1;
+    fresh.run_until_keys_end([&] {
+      got.push_back(key_get(fresh.p()));  // the wait for the first key draws a frame
+      int frames = fresh.platform.present_count();
+      for (int i = 1; i < 10; ++i) got.push_back(key_get(fresh.p()));
+      frames_while_waiting_keys_were_taken = fresh.platform.present_count() - frames;
+      key_get(fresh.p());
+    });
+    EXPECT_EQ(got.size(), 10u) << script;
+    EXPECT_EQ(frames_while_waiting_keys_were_taken, 0) << script;
+  }
+}
+
 // Typed text is never lost when keys arrive together (as they do on a
 // terminal whenever typing outruns a frame); only equal moving or paging
 // keys waiting together are delivered once, so a held key stops on release.

@@ -120,7 +120,8 @@ TEST(Startup, MemoryLimit) {
     h.run();
     bool refused = h.platform.console().find("Not enough free system memory!") != std::string::npos;
     EXPECT_EQ(refused, kb == 40) << kb;
-    EXPECT_EQ(h.platform.present_count() > 0 && h.platform.screen().at(0, 0).attr != 7, false);
+    // Either way the terminal is given back (the full screen left).
+    EXPECT_FALSE(h.platform.fullscreen()) << kb;
   }
 }
 
@@ -130,7 +131,11 @@ TEST(Startup, BackgroundWindowInMainColoursThenScreenRestored) {
   EXPECT_EQ(h.attr(0, 0), 0x03);  // frame: main background 0, border text 3
   EXPECT_EQ(h.attr(5, 5), 0x0E);  // interior: main text 14
   EXPECT_TRUE(h.platform.fullscreen());
+  int frames = h.platform.present_count();
   program_exit(h.p());
+  // Leaving the full screen gives the terminal back as it was; no frame is
+  // drawn on the way out.
+  EXPECT_EQ(h.platform.present_count(), frames);
   EXPECT_EQ(h.attr(5, 5), 7);
   EXPECT_TRUE(h.screen().image.cursor_visible);
   EXPECT_FALSE(h.platform.fullscreen());
