@@ -11,7 +11,8 @@ struct Program;
 
 // Fills the table from the files matching `pattern` (a directory, the path
 // separator and "*.FRM" or "*.FOF"; the extension matches in any case).
-// Keeps the first 550 in name order. Returns the number of entries.
+// Keeps the first 550 the directory lists (the rest is not looked at), in
+// name order. Returns the number of entries.
 int directory_scan(Program& p, const std::string& pattern);
 // Reads every form's header into the table (a key press abbreviates the
 // rest), then sorts by the sort field.

@@ -40,17 +40,21 @@ int directory_scan(Program& p, const std::string& pattern) {
   // of its entries and for reading them.
   d.directory = dir.size() > 1 ? dir.substr(0, dir.size() - 1) : dir;
   d.completed = glob.size() >= 4 && strcasecmp(glob.c_str() + glob.size() - 4, ".FOF") == 0;
-  for (const DirectoryFile& file : list_regular_files(d.directory, glob)) {
+  // The list holds the first 550 found; one more found says the list is cut.
+  // Files past that are neither stat'ed nor dated nor sorted.
+  std::vector<DirectoryFile> files = list_regular_files(d.directory, glob, DIRECTORY_MAX_ENTRIES + 1);
+  if (files.size() > DIRECTORY_MAX_ENTRIES) {
+    files.resize(DIRECTORY_MAX_ENTRIES);
+    d.truncated = true;
+  }
+  d.entries.reserve(files.size());
+  for (DirectoryFile& file : files) {
     DirEntry e;
-    e.name = file.name;
+    e.name = std::move(file.name);
     e.modified = mm_dd_yy(static_cast<time_t>(file.modified));
     d.entries.push_back(std::move(e));
   }
   std::sort(d.entries.begin(), d.entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
-  if (d.entries.size() > DIRECTORY_MAX_ENTRIES) {
-    d.entries.resize(DIRECTORY_MAX_ENTRIES);
-    d.truncated = true;
-  }
   return static_cast<int>(d.entries.size());
 }
 

@@ -128,17 +128,22 @@ std::string replace_extension(const std::string& path, const std::string& extens
   return path.substr(0, dot) + extension;
 }
 
-std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern) {
+std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern,
+                                              size_t limit) {
   std::vector<DirectoryFile> files;
+  if (limit == 0) return files;
   DIR* handle = ::opendir(directory.empty() ? "." : directory.c_str());
   if (!handle) return files;
   while (dirent* e = ::readdir(handle)) {
-    std::string name = e->d_name;
-    if (name.empty() || name[0] == '.') continue;
-    if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+    const char* name = e->d_name;
+    if (name[0] == '.' || name[0] == 0) continue;
+    // Directories, devices and the like are known without a stat.
+    if (e->d_type != DT_UNKNOWN && e->d_type != DT_REG && e->d_type != DT_LNK) continue;
+    if (::fnmatch(pattern.c_str(), name, FNM_CASEFOLD) != 0) continue;
     struct stat st {};
-    if (::stat(join_path(directory, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::fstatat(::dirfd(handle), name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
     files.push_back(DirectoryFile{name, static_cast<int64_t>(st.st_mtime)});
+    if (files.size() >= limit) break;
   }
   ::closedir(handle);
   return files;

@@ -51,8 +51,10 @@ struct DirectoryFile {
 
 // The regular files of a directory ("" for the current one) whose names
 // match a shell pattern in any letter case, hidden files left out, in the
-// order the system lists them.
-std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern = "*");
+// order the system lists them. The listing stops once `limit` files are found:
+// the rest of the directory is neither read nor stat'ed.
+std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern = "*",
+                                              size_t limit = SIZE_MAX);
 
 // `path` when it names a regular file; otherwise the one regular file in its
 // directory whose name is the same but for the case of ASCII letters (the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "editor/editor_menu_items.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
+#include "platform/file_io.h"
 #include "settings/configuration_defaults.h"
 #include "screen/menus/menu_table.h"
 #include "support/headless_program.h"
@@ -170,15 +172,32 @@ TEST_F(DirectoryTest, KeyDuringReadingAbbreviates) {
   EXPECT_EQ(e[1].description, std::string(30, ' '));
 }
 
-TEST_F(DirectoryTest, ScanKeepsTheFirst550ByName) {
+// The list holds the first 550 the directory gives, in name order; the
+// files past them are not looked at.
+TEST_F(DirectoryTest, ScanKeepsTheFirst550Found) {
   for (int i = 0; i < 560; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "F%03d.FRM", i);
     std::ofstream(dir + "/" + name) << "x";
   }
+  std::vector<std::string> found;
+  for (const DirectoryFile& f : list_regular_files(dir, "*.FRM")) found.push_back(f.name);
+  ASSERT_EQ(found.size(), 560u);
+  found.resize(550);
+  std::sort(found.begin(), found.end());
+
   EXPECT_EQ(directory_scan(p(), dir + "/*.FRM"), 550);
   EXPECT_TRUE(p().directory.truncated);
-  EXPECT_EQ(p().directory.entries.back().name, "F549.FRM");
+  std::vector<std::string> listed;
+  for (const DirEntry& e : p().directory.entries) listed.push_back(e.name);
+  EXPECT_EQ(listed, found);
+}
+
+TEST_F(DirectoryTest, ScanOfExactly550IsNotCut) {
+  for (int i = 0; i < 550; ++i) std::ofstream(dir + "/F" + std::to_string(i) + ".FRM") << "x";
+  std::filesystem::create_directory(dir + "/SUB.FRM");  // not a regular file: not counted
+  EXPECT_EQ(directory_scan(p(), dir + "/*.FRM"), 550);
+  EXPECT_FALSE(p().directory.truncated);
 }
 
 TEST_F(DirectoryTest, SearchTagsMatchesInAnyCase) {
