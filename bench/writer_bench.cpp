@@ -2,59 +2,18 @@
 // lower bound for each: the glyphs of the cells that change, one shortest
 // cursor move for each run of changed cells that the cursor cannot simply
 // continue into, the colour codes where the attribute must change, and the
-// cursor's own changes. Goal: within 1.2 times the bound.
+// cursor's own changes (bench/cell_change_bound.h). Goal: within 1.2 times the bound.
 #include <cstdio>
 #include <string>
 
+#include "cell_change_bound.h"
 #include "platform/ansi_writer.h"
-#include "platform/cp437.h"
 #include "platform/headless_platform.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
 namespace qlwn {
 namespace {
-
-bool blank(uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; }
-size_t glyph_bytes(uint8_t ch) { return blank(ch) ? 1 : cp437_utf8(ch).size(); }
-
-// Bytes of the smallest SGR that turns attribute `from` (-1: unknown) into
-// what cell `c` needs.
-size_t sgr_bytes(int from, const Cell& c) {
-  if (from >= 0 && (from == c.attr || (blank(c.ch) && ((from >> 4) & 7) == ((c.attr >> 4) & 7)))) return 0;
-  if (from < 0) return 2 + 2 + 1 + 2 + 1 + ((c.attr & 0x80) ? 2 : 0);  // ESC [ fg ; bg [;5] m
-  size_t codes = 0, digits = 0;
-  if (blank(c.ch)) {
-    codes = 1, digits = 2;
-  } else {
-    if ((from & 15) != (c.attr & 15)) ++codes, digits += 2;
-    if (((from >> 4) & 7) != ((c.attr >> 4) & 7)) ++codes, digits += 2;
-    if ((from & 0x80) != (c.attr & 0x80)) ++codes, digits += (c.attr & 0x80) ? 1 : 2;
-  }
-  return 3 + digits + (codes - 1);
-}
-
-size_t lower_bound(const ScreenImage* prev, const ScreenImage& next, int prev_attr) {
-  size_t bytes = prev ? 0 : 7;  // an unknown terminal must be cleared
-  int attr = prev_attr;
-  int last_r = -2, last_c = -2;
-  for (int r = 0; r < SCREEN_ROWS; ++r)
-    for (int c = 0; c < SCREEN_COLS; ++c) {
-      const Cell& cell = next.at(r, c);
-      if (prev && cells_look_same(cell, prev->at(r, c))) continue;
-      if (!(r == last_r && c == last_c + 1)) {
-        if (r == last_r && c - last_c - 1 <= 2) bytes += c - last_c - 1;  // write through a short gap
-        else if (r == last_r + 1 && c == 0 && last_c == SCREEN_COLS - 1) bytes += 2;  // CR LF
-        else bytes += 3;  // the shortest cursor sequence
-      }
-      bytes += sgr_bytes(attr, cell);
-      if (sgr_bytes(attr, cell)) attr = cell.attr;
-      bytes += glyph_bytes(cell.ch);
-      last_r = r, last_c = c;
-    }
-  if (!prev || prev->cursor_visible != next.cursor_visible) bytes += 6;
-  return bytes;
-}
 
 struct Scenario {
   const char* name;
@@ -97,12 +56,12 @@ int main() {
   AnsiWriter w;
   ScreenImage full = s.image;
   std::string first = w.frame(full);
-  report({"first full frame", first.size(), lower_bound(nullptr, full, -1)});
+  report({"first full frame", first.size(), bench::cell_change_bound(nullptr, full, -1)});
 
   ScreenImage one = full;
   one.at(12, 40) = Cell{'X', 0x0E};
   std::string b1 = w.frame(one);
-  report({"one changed cell", b1.size(), lower_bound(&full, one, last_attr(full))});
+  report({"one changed cell", b1.size(), bench::cell_change_bound(&full, one, last_attr(full))});
   w.frame(full);
 
   WindowRecord box;
@@ -112,12 +71,12 @@ int main() {
   win_open(s, box);
   ScreenImage opened = s.image;
   std::string b2 = w.frame(opened);
-  report({"open a 10x40 framed window", b2.size(), lower_bound(&full, opened, last_attr(full))});
+  report({"open a 10x40 framed window", b2.size(), bench::cell_change_bound(&full, opened, last_attr(full))});
 
   win_hide(s, box);
   win_destroy(s, box);
   ScreenImage hidden = s.image;
   std::string b3 = w.frame(hidden);
-  report({"hide it again", b3.size(), lower_bound(&opened, hidden, opened.at(16, 59).attr)});
+  report({"hide it again", b3.size(), bench::cell_change_bound(&opened, hidden, opened.at(16, 59).attr)});
   return 0;
 }
