@@ -13,6 +13,13 @@ void PrintJob::send_sequence(int number) {
   if (number >= 1 && number <= SEQUENCE_COUNT) send_sequence(config.sequences[number - 1]);
 }
 
+bool PrintJob::write_when_full() {
+  // A sink that is not open fails on every write at once, as it always has:
+  // the failure is asked about after the line, not at the end of the block.
+  if (out.size() >= PRINT_BLOCK_BYTES || sink.fd < 0) return write();
+  return !sink.failed;
+}
+
 bool PrintJob::write() {
   bool ok = out.empty() ? !sink.failed : prn_write(sink, port, out.data(), out.size());
   out.clear();

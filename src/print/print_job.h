@@ -18,6 +18,9 @@ namespace qlwn {
 
 struct PrinterSink;
 
+// The print run hands its bytes to the sink in blocks of this size.
+constexpr size_t PRINT_BLOCK_BYTES = 1 << 16;
+
 // What the printer keeps from one print to the next for the whole program
 // run: the type 3 line-spacing remainder, in 1/180 inch.
 struct PrinterCarry {
@@ -27,7 +30,9 @@ struct PrinterCarry {
 struct PrintJob {
   PrintJob(PrinterSink& sink, int port, const Configuration& config, const PrintOptions& options,
            PrinterCarry& carry)
-      : sink(sink), port(port), config(config), options(options), carry(carry) {}
+      : sink(sink), port(port), config(config), options(options), carry(carry) {
+    out.reserve(PRINT_BLOCK_BYTES + 4096);
+  }
 
   PrinterSink& sink;
   int port;
@@ -35,7 +40,8 @@ struct PrintJob {
   const PrintOptions& options;
   PrinterCarry& carry;
 
-  // Bytes built but not yet handed to the sink.
+  // Bytes built but not yet handed to the sink: one buffer for the whole job,
+  // appended to line after line and emptied a block at a time.
   std::vector<uint8_t> out;
   // The line-graphics characters of the current graphics line, by column.
   std::vector<uint8_t> line_buffer;
@@ -55,6 +61,9 @@ struct PrintJob {
   void send_sequence(int number);
   // Hands the built bytes to the sink. Whether the port is ready afterwards.
   bool write();
+  // Hands them over once a block is built (the run calls it after every
+  // line); whether the port is ready.
+  bool write_when_full();
 };
 
 }  // namespace qlwn

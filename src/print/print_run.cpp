@@ -60,6 +60,13 @@ bool check_job_failure(Program& p, PrintJob& job) {
   return true;
 }
 
+// After a line: the bytes reach the sink a block at a time, and a failed
+// write is asked about.
+bool write_block_and_check(Program& p, PrintJob& job) {
+  job.write_when_full();
+  return check_job_failure(p, job);
+}
+
 // The sequences that precede every line and the page filling: lines per
 // inch and characters per inch.
 void send_pitch(PrintJob& job) {
@@ -103,26 +110,27 @@ bool print_lines(Program& p, PrintJob& job, const PrinterDriver& driver) {
   job.send_sequence(SEQ_PRINTER_INIT);
   bool abandoned = false;
   Ticks last_look = 0;
+  ProgressFrames frames;
   for (int copy = 1; copy <= copies && !abandoned; ++copy) {
     job.greek_state.fill(false);
     job.send_sequence(SEQ_FORM_INIT);
     win_goto(s, copy_row, copy_col, &win);
     win_printf(s, "Printing copy %d of %d", copy, copies);
     for (int line = 0; line < lines; ++line) {
-      // The progress is drawn and the keyboard looked at on the first line
-      // and then once a clock tick, which keeps a long run fast.
+      // The keyboard is looked at on the first line of a copy and then once
+      // a clock tick; the progress is drawn at most a few times a second.
       Ticks now = clock_ticks(s);
       bool look = line == 0 || now != last_look;
       if (look) {
         last_look = now;
         win_goto(s, line_row, line_col, &win);
         win_printf(s, "%d  ", line + 1);
-        s.show();
+        show_progress(s, frames);
       }
       send_pitch(job);
       job.send_sequence(o.draft ? SEQ_DRAFT_QUALITY : SEQ_HIGH_QUALITY);
       driver.line(job, p.form, line);
-      if (!write_and_check(p, job) || (look && key_available(p) && abandon_dialog(p))) {
+      if (!write_block_and_check(p, job) || (look && key_available(p) && abandon_dialog(p))) {
         abandoned = true;
         break;
       }
@@ -138,7 +146,7 @@ bool print_lines(Program& p, PrintJob& job, const PrinterDriver& driver) {
     }
     if (!job.failures_abandoned) {
       job.send_sequence(SEQ_FORM_EXIT);
-      write_and_check(p, job);
+      write_block_and_check(p, job);
     }
   }
   if (!job.failures_abandoned) job.send_sequence(SEQ_PRINTER_EXIT);
