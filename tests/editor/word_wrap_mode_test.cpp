@@ -25,6 +25,8 @@ TEST(WordWrapScenarios, TheModeEditsTheBlock) {
        {"{abc", "defg@   }"}},
       {"Del joins the lines below up to the block's end", {"{abc@", "def ghi", "jk", "", "          }"},
        "Alt+W Enter Del Esc", {"{abc@ def", "ghi jk", "", "", "          }"}},
+      {"a key typed ahead stops the reflow after the first word", {"{abcd@", "def ghi", "jk", "", "          }"},
+       "Alt+W Enter Ahead\"\bx\" Esc", {"{abcx@def", "    ghi", "jk", "", "          }"}},
       {"field markers become spaces and stay so", {"{@a~b", "~~~}"}, "Alt+W Enter Esc", {"{@a b", "   }"}},
       {"a block of one line by three columns is accepted", {"{@ab }"}, "Alt+W Enter \"x\" Alt+W", {"{x@b }"}},
       {"Escape at the start box does not start the mode", {"{@ab}"}, "Alt+W Esc \"x\"", {"{x@b}"}},
