@@ -3,12 +3,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 
 #include "platform/ascii.h"
 
@@ -78,14 +78,107 @@ std::optional<std::vector<uint8_t>> read_file_range(const std::string& path, uin
   return bytes;
 }
 
+namespace {
+
+// Temporary files of a save are named ".NAME.qlwn-PID-XXXXXX" beside NAME:
+// hidden (directory lists skip names that begin with a dot), recognisable,
+// and telling which process is writing them.
+constexpr char TEMP_MARK[] = ".qlwn-";
+
+std::string directory_of(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string base_name_of(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string join_path(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// The file a save really replaces: a symbolic link is followed (through a
+// chain of links, a link to a link that does not exist yet included), so that
+// the link stays and its target gets the new contents.
+std::optional<std::string> replacement_target(const std::string& path) {
+  std::string target = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+    std::vector<char> buffer(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    ssize_t n = ::readlink(target.c_str(), buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buffer.size()) return std::nullopt;
+    std::string link(buffer.data(), static_cast<size_t>(n));
+    target = link[0] == '/' ? link : join_path(directory_of(target), link);
+  }
+  return std::nullopt;  // a loop of links
+}
+
+mode_t new_file_mode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Whether the process that wrote a temporary file is gone (or is this one),
+// so that its temporary file can only be a leftover of an interrupted save.
+bool writer_is_gone(const std::string& pid_text) {
+  if (pid_text.empty() || pid_text.size() > 9) return false;
+  long pid = 0;
+  for (char c : pid_text) {
+    if (c < '0' || c > '9') return false;
+    pid = pid * 10 + (c - '0');
+  }
+  if (pid <= 0) return false;
+  if (pid == ::getpid()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes temporary files that interrupted saves of `base` left in `dir`.
+void remove_stale_temporaries(const std::string& dir, const std::string& base, const std::string& keep) {
+  std::string prefix = "." + base + TEMP_MARK;
+  DIR* handle = ::opendir(dir.c_str());
+  if (!handle) return;
+  while (dirent* e = ::readdir(handle)) {
+    std::string name = e->d_name;
+    if (name.size() <= prefix.size() + 7 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string rest = name.substr(prefix.size());  // PID-XXXXXX
+    size_t dash = rest.size() - 7;
+    if (rest[dash] != '-' || !writer_is_gone(rest.substr(0, dash))) continue;
+    std::string path = join_path(dir, name);
+    if (path != keep) ::unlink(path.c_str());
+  }
+  ::closedir(handle);
+}
+
+void sync_directory(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // some file systems cannot sync a directory; the rename stands
+  ::close(fd);
+}
+
+}  // namespace
+
 bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string dir = ".";
-  if (auto slash = path.find_last_of('/'); slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
-  std::string base = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-  std::string temp = (dir == "/" ? "" : dir) + "/." + base + ".XXXXXX";
+  if (path.empty()) return false;
+  std::optional<std::string> resolved = replacement_target(path);
+  if (!resolved) return false;
+  const std::string& target = *resolved;
+  std::string dir = directory_of(target);
+  std::string base = base_name_of(target);
+  if (base.empty()) return false;
+  struct stat old {};
+  bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) return false;
+
+  std::string temp = join_path(dir, "." + base + TEMP_MARK + std::to_string(::getpid()) + "-XXXXXX");
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back(0);
-  int fd = ::mkstemp(name.data());
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = true;
   size_t put = 0;
@@ -95,15 +188,20 @@ bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& 
     if (n <= 0) ok = false;
     else put += static_cast<size_t>(n);
   }
-  // Keep the permissions of the file being replaced.
-  struct stat old {};
-  if (ok && ::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  else if (ok) ::fchmod(fd, 0644);
+  // A replaced file keeps its permissions; a new one gets what the umask
+  // allows, as any newly created file.
+  if (ok && ::fchmod(fd, replacing ? (old.st_mode & 07777) : new_file_mode()) != 0) ok = false;
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(name.data(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(name.data());
-  return ok;
+  if (ok && ::rename(name.data(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(name.data());
+    return false;
+  }
+  // The new name must survive a power cut as well as the contents.
+  sync_directory(dir);
+  remove_stale_temporaries(dir, base, name.data());
+  return true;
 }
 
 bool write_file_atomically(const std::string& path, const std::string& bytes) {

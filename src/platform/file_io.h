@@ -20,8 +20,11 @@ std::optional<std::vector<uint8_t>> read_file_prefix(const std::string& path, si
 
 // Replaces `path` with `bytes`: writes a temporary file in the same
 // directory, checks every write, syncs, closes and renames it over the old
-// file. On any failure the temporary file is removed, the old file is left
-// as it was, and false is returned.
+// file, then syncs the directory. A symbolic link is followed: its target is
+// replaced and the link stays. A replaced file keeps its mode; a new file gets
+// 0666 less the umask. Temporary files that earlier, interrupted saves of the
+// same file left behind are removed. On any failure the temporary file is
+// removed, the old file is left as it was, and false is returned.
 bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes);
 bool write_file_atomically(const std::string& path, const std::string& bytes);
 

@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "platform/ascii.h"
 #include "platform/child_process.h"
+#include "platform/file_io.h"
 
 namespace qlwn::viewer {
 
@@ -46,12 +46,6 @@ bool write_and_close(int fd, std::string_view bytes) {
   return ok;
 }
 
-mode_t creation_mode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 int printer_number(std::string_view name) {
@@ -84,25 +78,10 @@ bool write_file_replacing(const std::string& name, std::string_view bytes) {
   struct stat st {};
   if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) return false;
+    // A device or FIFO is written to, not replaced.
     return write_and_close(open_for_output(name, O_TRUNC), bytes);
   }
-  bool exists = ::stat(name.c_str(), &st) == 0;
-  // A link to a file is followed, so that the file changes and the link stays.
-  std::error_code ec;
-  std::filesystem::path target = exists ? std::filesystem::canonical(name, ec) : std::filesystem::path(name);
-  if (ec) return false;
-  std::filesystem::path dir = target.parent_path();
-  std::string pattern = (dir.empty() ? std::string(".") : dir.string()) + "/." + target.filename().string() + ".XXXXXX";
-  std::vector<char> temp(pattern.begin(), pattern.end());
-  temp.push_back(0);
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  ::fchmod(fd, exists ? (st.st_mode & 07777) : creation_mode());
-  bool ok = write_all(fd, bytes);
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.data(), target.c_str()) == 0) return true;
-  ::unlink(temp.data());
-  return false;
+  return write_file_atomically(name, std::string(bytes));
 }
 
 bool print_document_to(const std::string& name, std::string_view bytes) {
