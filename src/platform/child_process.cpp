@@ -60,7 +60,7 @@ struct SpawnAttributes {
     posix_spawnattr_init(&attr);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) sigaddset(&defaults, sig);
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ, SIGTSTP, SIGTTIN, SIGTTOU}) sigaddset(&defaults, sig);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     sigset_t none;
     sigemptyset(&none);
@@ -147,32 +147,36 @@ ChildStatus finish_pipe_child(PipeChild& child) {
   return result;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-  // A reader that has gone away must give EPIPE here, not end the program.
+ssize_t write_without_sigpipe(int fd, const void* data, size_t n) {
   sigset_t block, old;
   sigemptyset(&block);
   sigaddset(&block, SIGPIPE);
   ::pthread_sigmask(SIG_BLOCK, &block, &old);
-  bool ok = true;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
+  ssize_t written = ::write(fd, data, n);
+  int error = errno;
+  // Take away a SIGPIPE this write raised, unless one was pending before.
+  if (written < 0 && error == EPIPE && !sigismember(&old, SIGPIPE)) {
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGPIPE)) {
+      timespec zero{0, 0};
+      ::sigtimedwait(&block, nullptr, &zero);
     }
-    done += static_cast<size_t>(n);
-  }
-  // Take away a SIGPIPE raised meanwhile, unless one was pending before.
-  sigset_t pending;
-  sigpending(&pending);
-  if (!ok && sigismember(&pending, SIGPIPE) && !sigismember(&old, SIGPIPE)) {
-    timespec zero{0, 0};
-    ::sigtimedwait(&block, nullptr, &zero);
   }
   ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  return ok;
+  errno = error;
+  return written;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write_without_sigpipe(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
 }
 
 std::vector<std::string> split_words(std::string_view text) {

@@ -2,6 +2,8 @@
 // shell command line.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,10 @@ ChildStatus finish_pipe_child(PipeChild& child);
 // Writes all bytes, going on after short writes and interruptions; false on
 // any error. A closed pipe is an error, not a signal.
 bool write_all(int fd, std::string_view bytes);
+
+// One write(2) whose reader may have gone away: that gives EPIPE, never a
+// SIGPIPE that would end the program.
+ssize_t write_without_sigpipe(int fd, const void* data, size_t n);
 
 // Splits a command text into words at blanks and tabs (no quoting: the words
 // go to the program as they stand).

@@ -2,10 +2,13 @@
 // writer for output and the key decoder for input.
 //
 // Signals. The terminal is given back to the user whatever way the program
-// ends: on a normal exit, on SIGTERM, SIGHUP, SIGINT and SIGQUIT, and on a
+// ends: on a normal exit, on every signal whose default is to end the program
+// (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGALRM and the rest) and on a
 // crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) the handler restores the
 // terminal modes and the main screen, then lets the signal do what it would
-// have done. SIGTSTP (a stop sent from outside: with ISIG off Ctrl+Z is the
+// have done. SIGPIPE and SIGXFSZ are ignored: a printer whose reader went
+// away or a file that reaches the size limit makes the write fail, and the
+// print and save paths report that. SIGTSTP (a stop sent from outside: with ISIG off Ctrl+Z is the
 // key code 26, which the program uses itself) restores the terminal, stops,
 // and on continuing takes the terminal back and redraws. SIGWINCH redraws.
 //
@@ -22,6 +25,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -51,8 +55,13 @@ constexpr char LEAVE_KEYS[] = "\x1b[<u\x1b[>4m";
 // The same undone, with xterm's saved metaSendsEscape and the ASCII set in G0.
 constexpr char LEAVE_SCREEN[] = "\x1b[?1036r\x1b[?2004l\x1b[0 q\x1b[?25h\x1b[m\x1b(B\x1b[?7h\x1b[?1049l";
 
-constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,
+                                 SIGILL,  SIGABRT, SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                 SIGXCPU, SIGSYS,  SIGTRAP,   SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int OTHER_SIGNALS[] = {SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int IGNORED_SIGNALS[] = {SIGPIPE, SIGXFSZ};
+// The real-time signals end a program by default as well.
+constexpr int REALTIME_SIGNALS_MAX = 64;
 
 struct SignalShared {
   int tty_fd = -1;
@@ -216,6 +225,9 @@ class TerminalPlatform : public Platform {
     leave_raw();
     for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) ::sigaction(FATAL_SIGNALS[i], &old_fatal_[i], nullptr);
     for (size_t i = 0; i < std::size(OTHER_SIGNALS); ++i) ::sigaction(OTHER_SIGNALS[i], &old_other_[i], nullptr);
+    for (size_t i = 0; i < std::size(IGNORED_SIGNALS); ++i)
+      ::sigaction(IGNORED_SIGNALS[i], &old_ignored_[i], nullptr);
+    for (int i = 0; i < realtime_count_; ++i) ::sigaction(SIGRTMIN + i, &old_realtime_[i], nullptr);
     g_sig.tty_fd = -1;
     g_sig.wake_fd = -1;
     if (wake_pipe_[0] >= 0) ::close(wake_pipe_[0]);
@@ -348,13 +360,18 @@ class TerminalPlatform : public Platform {
       std::atexit(restore_at_exit);
       g_sig.at_exit_registered = true;
     }
-    for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
-      struct sigaction sa {};
-      sa.sa_handler = on_fatal_signal;
-      sigemptyset(&sa.sa_mask);
-      sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-      ::sigaction(FATAL_SIGNALS[i], &sa, &old_fatal_[i]);
-    }
+    struct sigaction fatal {};
+    fatal.sa_handler = on_fatal_signal;
+    sigemptyset(&fatal.sa_mask);
+    fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) ::sigaction(FATAL_SIGNALS[i], &fatal, &old_fatal_[i]);
+    realtime_count_ = std::min(REALTIME_SIGNALS_MAX, SIGRTMAX - SIGRTMIN + 1);
+    for (int i = 0; i < realtime_count_; ++i) ::sigaction(SIGRTMIN + i, &fatal, &old_realtime_[i]);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (size_t i = 0; i < std::size(IGNORED_SIGNALS); ++i)
+      ::sigaction(IGNORED_SIGNALS[i], &ignore, &old_ignored_[i]);
     for (size_t i = 0; i < std::size(OTHER_SIGNALS); ++i) {
       struct sigaction sa {};
       sa.sa_handler = OTHER_SIGNALS[i] == SIGTSTP ? on_stop_signal : on_redraw_signal;
@@ -509,6 +526,9 @@ class TerminalPlatform : public Platform {
   int64_t pending_since_ = 0;
   struct sigaction old_fatal_[std::size(FATAL_SIGNALS)] {};
   struct sigaction old_other_[std::size(OTHER_SIGNALS)] {};
+  struct sigaction old_ignored_[std::size(IGNORED_SIGNALS)] {};
+  struct sigaction old_realtime_[REALTIME_SIGNALS_MAX] {};
+  int realtime_count_ = 0;
 };
 
 }  // namespace
