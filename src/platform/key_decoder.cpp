@@ -11,8 +11,17 @@ namespace {
 
 constexpr char ESC = 0x1B;
 constexpr std::string_view PASTE_END = "\x1b[201~";
-// A control sequence longer than this is garbage, not a key.
+// A control sequence longer than this is garbage, not a key: it is dropped
+// whole, however the reads cut it.
 constexpr size_t MAX_SEQUENCE = 48;
+
+// CSI parameter (0x30-0x3F) and intermediate (0x20-0x2F) bytes, and the
+// bytes that end a CSI sequence (0x40-0x7E).
+bool csi_middle(unsigned char c) { return c >= 0x20 && c <= 0x3F; }
+bool csi_final(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
+// SS3 parameters are digits and ';'; any other printable byte ends one.
+bool ss3_middle(unsigned char c) { return (c >= '0' && c <= '9') || c == ';'; }
+bool ss3_final(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 
 struct Mods {
   bool shift = false;
@@ -215,7 +224,26 @@ struct Step {
   int key = 0;
   bool paste_start = false;
   bool paste_end = false;
+  bool skip_rest = false;  // an over-long sequence goes on past the bytes at hand
 };
+
+// An over-long sequence: its parameter bytes from index 2 on run past
+// MAX_SEQUENCE. The run and the byte that ends it (when it is a final byte)
+// are dropped; a run that goes on to the end of the bytes makes the decoder
+// drop its rest as it arrives. False when the sequence is not over-long.
+bool drop_over_long(std::string_view s, bool final, bool (*middle)(unsigned char), bool (*ends)(unsigned char),
+                    Step& st) {
+  size_t run = 2;
+  while (run < s.size() && middle(static_cast<unsigned char>(s[run]))) ++run;
+  if (run <= MAX_SEQUENCE) return false;
+  if (run < s.size()) {
+    st.used = run + (ends(static_cast<unsigned char>(s[run])) ? 1 : 0);
+  } else {
+    st.used = s.size();
+    st.skip_rest = !final;
+  }
+  return true;
+}
 
 Step decode_csi(std::string_view s, bool final, Mods extra) {
   // s starts with ESC '['.
@@ -241,6 +269,7 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
     st.used = 6;
     return st;
   }
+  if (drop_over_long(s, final, csi_middle, csi_final, st)) return st;
   size_t i = 2;
   while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x30 && static_cast<unsigned char>(s[i]) <= 0x3F) ++i;
   size_t params_end = i;
@@ -250,7 +279,7 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
   if (!rxvt_shift)
     while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) <= 0x2F) ++i;
   if (i >= s.size()) {
-    if (final || i > MAX_SEQUENCE) st.used = s.size();
+    if (final) st.used = s.size();
     return st;
   }
   unsigned char fin = s[i];
@@ -315,10 +344,11 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
 Step decode_ss3(std::string_view s, bool final, Mods extra) {
   // s starts with ESC 'O'.
   Step st;
+  if (drop_over_long(s, final, ss3_middle, ss3_final, st)) return st;
   size_t i = 2;
-  while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
+  while (i < s.size() && ss3_middle(static_cast<unsigned char>(s[i]))) ++i;
   if (i >= s.size()) {
-    if (final || i > MAX_SEQUENCE) {
+    if (final) {
       if (s.size() == 2) st.key = keys::alt('O');  // ESC O alone: Alt+O
       st.used = s.size();
     }
@@ -359,6 +389,20 @@ Step decode_ss3(std::string_view s, bool final, Mods extra) {
 bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
   std::string_view s = std::string_view(buffer_).substr(pos_);
   size_t used = 0;
+
+  if (skip_ != Skip::NONE) {
+    // The rest of an over-long sequence: its parameter bytes and the byte
+    // that ends it are dropped.
+    unsigned char b = s[0];
+    bool csi = skip_ == Skip::CSI;
+    if (csi ? csi_middle(b) : ss3_middle(b)) {
+      pos_ += 1;
+      return true;
+    }
+    skip_ = Skip::NONE;
+    if (csi ? csi_final(b) : ss3_final(b)) pos_ += 1;
+    return true;
+  }
 
   if (paste_) {
     // Pasted bytes are text: only the end marker is a sequence.
@@ -444,6 +488,7 @@ bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
       }
     }
     if (st.used == 0) return false;
+    if (st.skip_rest) skip_ = seq[1] == '[' ? Skip::CSI : Skip::SS3;
     if (st.paste_start) {
       paste_ = true;
       paste_cr_ = false;
@@ -491,6 +536,8 @@ std::vector<Key> KeyDecoder::feed(std::string_view bytes) {
 std::vector<Key> KeyDecoder::flush() {
   std::vector<Key> out;
   decode_all(out, true);
+  // The rest of an over-long sequence did not come in time.
+  skip_ = Skip::NONE;
   return out;
 }
 

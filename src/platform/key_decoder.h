@@ -22,8 +22,9 @@ class KeyDecoder {
   // Adds bytes and returns every key that is complete. An incomplete
   // sequence at the end is kept for the next call.
   std::vector<Key> feed(std::string_view bytes);
-  // Whether bytes are held back as the start of a sequence.
-  bool pending() const { return !buffer_.empty(); }
+  // Whether bytes are held back as the start of a sequence, or the rest of
+  // an over-long sequence is being dropped.
+  bool pending() const { return !buffer_.empty() || skip_ != Skip::NONE; }
   // Decodes the held bytes as they stand: a lone ESC is the Esc key, ESC and
   // a character is Alt+character, and a cut-off sequence is dropped.
   std::vector<Key> flush();
@@ -44,8 +45,12 @@ class KeyDecoder {
   // Takes one character of text from the front of s; see take_utf8.
   bool take_text(std::string_view s, bool final, bool pasted, std::vector<Key>& out, size_t& used) const;
 
+  // Dropping the rest of an over-long CSI or SS3 sequence.
+  enum class Skip { NONE, CSI, SS3 };
+
   std::string buffer_;
   size_t pos_ = 0;  // bytes of buffer_ already decoded
+  Skip skip_ = Skip::NONE;
   bool paste_ = false;
   bool paste_cr_ = false;  // the last pasted byte was CR (a following LF is the same line end)
   bool single_byte_ = false;

@@ -168,6 +168,45 @@ TEST(KeyDecoder, SequencesSplitAcrossReads) {
   }
 }
 
+// A sequence with more parameter bytes than any key has is dropped whole,
+// its final byte included, wherever the reads cut it (over three reads too).
+TEST(KeyDecoder, OverLongSequencesAreDroppedWholeForEverySplit) {
+  const std::string digits(60, '1');
+  const std::vector<Case> cases = {
+      {"CSI with a final byte", "a\x1b[" + digits + "~b", {'a', 'b'}},
+      {"CSI with intermediates and rxvt '$'", "a\x1b[" + digits + " $Ab", {'a', 'b'}},
+      {"CSI ended by a control", "a\x1b[" + digits + "\rb", {'a', ENTER, 'b'}},
+      {"CSI ended by Esc", "a\x1b[" + digits + "\x1bOPb", {'a', F1, 'b'}},
+      {"SS3", "a\x1bO" + digits + "Pb", {'a', 'b'}},
+      {"SS3 ended by a control", "a\x1bO" + digits + "\tb", {'a', TAB, 'b'}},
+      {"Alt with an over-long CSI", "a\x1b\x1b[" + digits + "Ab", {'a', 'b'}},
+      {"just short enough is a key", "\x1b[" + std::string(45, '0') + "1~", {HOME}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(hex(codes(decode_keys(c.bytes))), hex(c.keys)) << c.what;
+    for (size_t cut1 = 0; cut1 <= c.bytes.size(); ++cut1)
+      for (size_t cut2 = cut1; cut2 <= c.bytes.size(); cut2 += 7) {
+        KeyDecoder d;
+        std::vector<Key> got;
+        for (auto part : {c.bytes.substr(0, cut1), c.bytes.substr(cut1, cut2 - cut1), c.bytes.substr(cut2)})
+          for (const Key& k : d.feed(part)) got.push_back(k);
+        for (const Key& k : d.flush()) got.push_back(k);
+        ASSERT_EQ(hex(codes(got)), hex(c.keys)) << c.what << ", cut at " << cut1 << " and " << cut2;
+      }
+  }
+}
+
+// The rest of an over-long sequence that never comes does not swallow the
+// keys typed after the Esc delay.
+TEST(KeyDecoder, OverLongSequenceCutOffEndsAtFlush) {
+  KeyDecoder d;
+  EXPECT_TRUE(d.feed("\x1b[" + std::string(60, '1')).empty());
+  EXPECT_TRUE(d.pending());
+  EXPECT_TRUE(d.flush().empty());
+  EXPECT_FALSE(d.pending());
+  EXPECT_EQ(codes(d.feed("12")), (std::vector<int>{'1', '2'}));
+}
+
 TEST(KeyDecoder, PendingUntilFlushed) {
   KeyDecoder d;
   EXPECT_TRUE(d.feed("\x1b").empty());
