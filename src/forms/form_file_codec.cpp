@@ -353,7 +353,10 @@ int decode_form(const std::vector<uint8_t>& bytes, Form& form, const FormDecodeE
 
 void decode_form_info(const std::vector<uint8_t>& bytes, FormInfo& info,
                       const std::function<void(uint8_t)>& wrong_tag) {
+  // A size the form reader would refuse is not shown: the list leaves it
+  // blank, and the headers after it are not trusted either.
   if (old_series_signature(bytes, "FRM") || old_series_signature(bytes, "FOF")) {
+    if (!valid_size(bytes[0], bytes[1])) return;
     info.lines = bytes[0];
     info.columns = bytes[1];
     return;
@@ -371,6 +374,10 @@ void decode_form_info(const std::vector<uint8_t>& bytes, FormInfo& info,
         uint8_t lines, columns;
         if (tag == TAG_VERSION && !skip(in, 1)) return;
         if (!in.raw(lines) || !in.raw(columns)) return;
+        if (!valid_size(lines, columns)) {
+          info.lines = info.columns = 0;
+          return;
+        }
         info.lines = lines;
         info.columns = columns;
         break;

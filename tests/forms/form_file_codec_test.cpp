@@ -368,6 +368,28 @@ TEST(FormInfoReader, HeadersOfEachLayout) {
   EXPECT_EQ(junk.lines, 3);
   EXPECT_EQ(junk.description, "hi");
 
+  // Sizes the form reader refuses are not shown, whatever the header claims.
+  struct SizeCase {
+    const char* what;
+    Bytes bytes;
+  };
+  Bytes old_huge(10, 0);
+  old_huge[0] = 255, old_huge[1] = 255, old_huge[6] = 'F', old_huge[7] = 'R', old_huge[8] = 'M';
+  for (const SizeCase& c : std::vector<SizeCase>{
+           {"255 x 255", {'S', 255, 255, 'M', 'I', 2, 'h', 'i', 'B'}},
+           {"too few lines", {'S', 1, 80, 'M', 'B'}},
+           {"too few columns", {'S', 20, 7, 'M', 'B'}},
+           {"too many columns", {'S', 20, 249, 'M', 'B'}},
+           {"old series 255 x 255", old_huge},
+       }) {
+    FormInfo bad;
+    decode_form_info(c.bytes, bad);
+    EXPECT_EQ(bad.lines, 0) << c.what;
+    EXPECT_EQ(bad.columns, 0) << c.what;
+    BlankForm refused;
+    EXPECT_NE(decode_form(c.bytes, refused), FORM_READ_OK) << c.what;
+  }
+
   FormInfo none;
   decode_form_info({}, none);
   EXPECT_EQ(none.lines, 0);
