@@ -1,6 +1,7 @@
 #include "macros/key_reader.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "macros/key_collapsing.h"
@@ -10,6 +11,7 @@
 #include "manual/manual.h"
 #include "platform/ascii.h"
 #include "platform/key_codes.h"
+#include "screen/dialogs/message_box.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -55,6 +57,7 @@ bool drain_keyboard(Program& p) {
     if (m.count < KEY_QUEUE_TYPE_AHEAD) {
       m.queue[m.count] = static_cast<uint16_t>(k.code);
       m.pasted[m.count] = k.pasted;
+      m.depth[m.count] = 0;
       ++m.count;
     }
   }
@@ -69,6 +72,25 @@ void stop_recording_and_open_menu(Program& p, int k) {
     m.recording = false;
   }
   macro_menu(p);
+}
+
+// Whether a macro key read at `depth` would play a macro inside its own
+// playback, or nest macros deeper than allowed.
+bool plays_itself(const MacroState& m, int key, int depth) {
+  if (depth >= MACRO_NESTING_MAX) return true;
+  for (int d = 1; d <= depth; ++d)
+    if (m.playing[d] == key) return true;
+  return false;
+}
+
+// Stops a playback that would never end, as Ctrl+Q does, and says why.
+void stop_runaway_playback(Program& p) {
+  macro_state_reset(p.macros);
+  kbd_flush(p.screen);
+  error_beep(p);
+  message_box(p, 'L', MSG_CENTRED, 1, HelpList{},
+              {"Macro Playback Stopped", "", "2", "A macro cannot play itself, nor play macros",
+               "more than " + std::to_string(MACRO_NESTING_MAX) + " deep.  Its remaining keys are dropped."});
 }
 
 void record_key(Program& p, int k) {
@@ -124,6 +146,7 @@ int key_get(Program& p) {
     if (m.read_index >= m.count) continue;
     int k = m.queue[m.read_index];
     bool pasted = m.pasted[m.read_index];
+    int depth = m.depth[m.read_index];
     ++m.read_index;
     if (drops_pasted_key(p, pasted)) continue;
 
@@ -136,7 +159,16 @@ int key_get(Program& p) {
         k = m.read_index < m.count ? m.queue[m.read_index++] : kbd_read(p.screen);
         k = ascii_upper(k);
       }
-      if (!m.recording && macro_find(p, k)) macro_play(p, k);
+      if (m.recording) continue;
+      if (depth > 0 && plays_itself(m, k, depth)) {
+        stop_runaway_playback(p);
+        continue;
+      }
+      if (macro_find(p, k)) {
+        m.play_depth = depth;
+        macro_play(p, k);
+        m.play_depth = 0;
+      }
       continue;
     }
     while (m.read_index < m.count && m.queue[m.read_index] == k && key_collapses(k) && !m.playback_active &&
@@ -177,16 +209,26 @@ bool key_available(Program& p) {
 void macro_play(Program& p, int key) {
   if (!is_macro_key(key)) return;
   MacroState& m = p.macros;
-  std::vector<std::pair<uint16_t, bool>> kept;
-  for (int i = m.read_index; i < m.count; ++i) kept.emplace_back(m.queue[i], m.pasted[i]);
+  struct Queued {
+    uint16_t key;
+    bool pasted;
+    uint8_t depth;
+  };
+  std::vector<Queued> kept;
+  for (int i = m.read_index; i < m.count; ++i) kept.push_back({m.queue[i], m.pasted[i], m.depth[i]});
+  // The macro's keys are one deeper than the key that played it.
+  int depth = std::clamp(m.play_depth + 1, 1, MACRO_NESTING_MAX);
+  m.playing[depth] = static_cast<uint16_t>(key);
   int n = 0;
   for (int i = 0; i < m.current.count && n < KEY_QUEUE_SLOTS; ++i, ++n) {
     m.queue[n] = m.current.keys[i];
     m.pasted[n] = false;
+    m.depth[n] = static_cast<uint8_t>(depth);
   }
   for (size_t i = 0; i < kept.size() && n < KEY_QUEUE_SLOTS; ++i, ++n) {
-    m.queue[n] = kept[i].first;
-    m.pasted[n] = kept[i].second;
+    m.queue[n] = kept[i].key;
+    m.pasted[n] = kept[i].pasted;
+    m.depth[n] = kept[i].depth;
   }
   m.read_index = 0;
   m.count = n;

@@ -12,10 +12,20 @@ namespace qlwn {
 constexpr int KEY_QUEUE_SLOTS = 2000;
 constexpr int KEY_QUEUE_TYPE_AHEAD = 1999;  // keys typed ahead beyond this are dropped
 constexpr Ticks SCREEN_SAVER_IDLE_TICKS = 5460;  // five minutes
+// How deep macros may play macros. A macro key inside its own playback (or
+// deeper than this) stops the playback instead of playing for ever.
+constexpr int MACRO_NESTING_MAX = 8;
 
 struct MacroState {
   std::array<uint16_t, KEY_QUEUE_SLOTS> queue{};
   std::array<bool, KEY_QUEUE_SLOTS> pasted{};  // the key came from a paste
+  // How many macros deep each queued key was played: 0 typed, 1 from a macro
+  // the user started, 2 from a macro that macro played, and so on.
+  std::array<uint8_t, KEY_QUEUE_SLOTS> depth{};
+  // The macro key played at each depth (playing[1] .. playing[d] are the
+  // macros a key of depth d comes from).
+  std::array<uint16_t, MACRO_NESTING_MAX + 1> playing{};
+  int play_depth = 0;  // depth of the macro key being played now
   int read_index = 0;
   int count = 0;
 

@@ -171,5 +171,78 @@ TEST_F(KeyReaderTest, AutostartMacroRunsAtStartup) {
   EXPECT_EQ(got, (std::vector<int>{'h', 'i'}));
 }
 
+// A damaged or crafted macro file whose macros play themselves (directly,
+// through another macro, or deeper than macros may nest) stops with one
+// message instead of playing for ever; a macro played twice in a row by
+// another is no recursion.
+TEST_F(KeyReaderTest, MacrosThatPlayThemselvesStopWithOneMessage) {
+  const int F10 = keys::shift_fkey(10), F1 = keys::shift_fkey(1), F2 = keys::shift_fkey(2);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::vector<uint16_t>>> macros;
+    std::string typed;
+    std::vector<int> expected;
+    bool stopped;
+  };
+  std::vector<Case> cases = {
+      {"autostart key in the autostart macro", {{F10, {keys::RIGHT, static_cast<uint16_t>(F10)}}}, "", {keys::RIGHT}, true},
+      {"two macros playing each other",
+       {{F1, {'a', static_cast<uint16_t>(F2)}}, {F2, {'b', static_cast<uint16_t>(F1)}}}, "Shift+F1", {'a', 'b'}, true},
+      {"Ctrl+O macro playing itself", {{'Q', {'x', 15, 'q'}}}, "Ctrl+O \"q\"", {'x'}, true},
+      {"the same macro twice in a row", {{F1, {static_cast<uint16_t>(F2), static_cast<uint16_t>(F2)}}, {F2, {'b'}}},
+       "Shift+F1", {'b', 'b'}, false},
+  };
+  // A chain of nine different macros, each playing the next.
+  Case chain{"macros nested too deep", {}, "Ctrl+O \"1\"", {}, true};
+  for (int i = 1; i <= 9; ++i) {
+    chain.macros.push_back({'0' + i, {static_cast<uint16_t>('a' + i), 15, static_cast<uint16_t>('0' + i + 1)}});
+    if (i <= MACRO_NESTING_MAX) chain.expected.push_back('a' + i);
+  }
+  cases.push_back(chain);
+
+  for (const Case& c : cases) {
+    test::HeadlessProgram run;
+    std::string file = dir + "/SELF.MAC";
+    std::filesystem::remove(file);
+    run.p().macro_file_name = file;
+    std::vector<MacroRecord> records;
+    for (const auto& [key, keys_] : c.macros) {
+      MacroRecord r;
+      r.key = static_cast<uint16_t>(key);
+      r.count = static_cast<uint16_t>(keys_.size());
+      std::copy(keys_.begin(), keys_.end(), r.keys.begin());
+      records.push_back(r);
+    }
+    ASSERT_TRUE(macro_file_write(file, records));
+    run.keys(c.typed + " Wait:60 \"z\"");
+    std::vector<int> got;
+    run.run_until_keys_end([&] {
+      program_start(run.p(), {"/m=" + file});
+      for (;;) got.push_back(key_get(run.p()));
+    });
+    std::vector<int> expected = c.expected;
+    expected.push_back('z');
+    EXPECT_EQ(got, expected) << c.what;
+    EXPECT_EQ(run.platform.bell_count(), c.stopped ? 1 : 0) << c.what;
+    EXPECT_FALSE(run.p().macros.playback_active) << c.what;
+  }
+}
+
+// Ctrl+Q stops a long playback even when the macro keeps playing macros.
+TEST_F(KeyReaderTest, CtrlQStopsPlaybackOfNestedMacros) {
+  store_macro(keys::shift_fkey(1), {'a', static_cast<uint16_t>(keys::shift_fkey(2)), 'c'});
+  store_macro(keys::shift_fkey(2), {'b', 'b', 'b'});
+  h.keys("Shift+F1");
+  std::vector<int> got;
+  h.run_until_keys_end([&] {
+    got.push_back(key_get(h.p()));
+    got.push_back(key_get(h.p()));
+    h.platform.press(keys::ctrl('Q'));
+    h.platform.push_key('z');
+    for (;;) got.push_back(key_get(h.p()));
+  });
+  EXPECT_EQ(got, (std::vector<int>{'a', 'b', 'z'}));
+}
+
 }  // namespace
 }  // namespace qlwn
