@@ -1,87 +1,128 @@
 #include "platform/printer_sink.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 
-extern char** environ;
+#include "platform/child_process.h"
 
 namespace qlwn {
 
 namespace {
 
+// How long the sink sleeps between tries when nobody else waits for it.
+constexpr int POLL_SLICE_MS = 20;
+
 bool valid_port(int port) { return port >= 0 && port < PRINTER_PORTS; }
 
-std::vector<std::string> split_words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
+int64_t now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Starts the program with the job on its standard input. A socket pair is
-// used instead of a pipe so that writes can ask for no SIGPIPE: a program
-// that ends early makes the write fail instead of killing us.
+// Starts the program with the job on its standard input (and its output in
+// /dev/null). The pipe does not block: a program that stops reading leaves
+// the keyboard live.
 bool open_program(PrinterSink& s, const std::string& command) {
   std::vector<std::string> words = split_words(command);
   if (words.empty()) {
     s.error = "no program named";
     return false;
   }
-  int fds[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
-    s.error = std::strerror(errno);
+  PipeChild child = start_pipe_child(words);
+  if (child.fd < 0) {
+    s.error = words[0] + ": " + std::strerror(child.error);
     return false;
   }
-  ::shutdown(fds[0], SHUT_RD);
-  ::shutdown(fds[1], SHUT_WR);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 0);
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
-  if (rc != 0) {
-    ::close(fds[0]);
-    s.error = std::string(words[0]) + ": " + std::strerror(rc);
-    return false;
-  }
-  s.fd = fds[0];
-  s.child = pid;
+  int flags = ::fcntl(child.fd, F_GETFL);
+  if (flags >= 0) ::fcntl(child.fd, F_SETFL, flags | O_NONBLOCK);
+  s.fd = child.fd;
+  s.child = child.pid;
   return true;
 }
 
+// Waits a little while the sink takes nothing: through the sink's `wait`
+// function, else by sleeping until `fd` can take bytes (or a slice passes)
+// up to PRINTER_STALL_MS.
+SinkWait wait_a_little(PrinterSink& s, bool stall_began, int64_t& stall_start, int fd) {
+  if (s.wait) return s.wait(stall_began);
+  if (stall_began) stall_start = now_ms();
+  if (now_ms() - stall_start >= PRINTER_STALL_MS) return SinkWait::STALLED;
+  pollfd p{fd, POLLOUT, 0};
+  ::poll(&p, fd >= 0 ? 1 : 0, POLL_SLICE_MS);
+  return SinkWait::MORE;
+}
+
+// Writes bytes without ever blocking; `done` counts what was written.
 bool write_all(PrinterSink& s, const uint8_t* data, size_t n, size_t& done) {
   done = 0;
+  bool stall_began = true;
+  int64_t stall_start = 0;
   while (done < n) {
-    ssize_t w = s.child > 0 ? ::send(s.fd, data + done, n - done, MSG_NOSIGNAL)
-                            : ::write(s.fd, data + done, n - done);
+    ssize_t w = write_without_sigpipe(s.fd, data + done, n - done);
+    if (w > 0) {
+      done += static_cast<size_t>(w);
+      stall_began = true;
+      continue;
+    }
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      s.error = w < 0 ? std::strerror(errno) : "nothing written";
+    if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      SinkWait answer = wait_a_little(s, stall_began, stall_start, s.fd);
+      stall_began = false;
+      if (answer == SinkWait::MORE) continue;
+      s.error = answer == SinkWait::STALLED ? "the printer takes no data" : "printing abandoned";
       return false;
     }
-    done += static_cast<size_t>(w);
+    s.error = w < 0 ? std::strerror(errno) : "nothing written";
+    return false;
   }
   return true;
+}
+
+// Waits for the program of a program sink to end; false when the wait gave
+// up (the program is left running) or the program failed.
+bool wait_for_program(PrinterSink& s) {
+  bool stall_began = true;
+  int64_t stall_start = 0;
+  for (;;) {
+    int status = 0;
+    pid_t r = ::waitpid(s.child, &status, WNOHANG);
+    if (r < 0 && errno == EINTR) continue;
+    if (r == s.child || r < 0) {
+      s.child = -1;
+      if (r < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (s.error.empty()) s.error = "the printer program failed";
+        return false;
+      }
+      return true;
+    }
+    SinkWait answer = wait_a_little(s, stall_began, stall_start, -1);
+    stall_began = false;
+    if (answer == SinkWait::MORE) continue;
+    if (answer == SinkWait::ABANDON) {
+      prn_abandon(s);
+      s.error = "printing abandoned";
+    } else {
+      s.error = "the printer program does not end";
+    }
+    return false;
+  }
 }
 
 }  // namespace
 
-PrinterSink::~PrinterSink() { prn_close(*this); }
+PrinterSink::~PrinterSink() {
+  wait = nullptr;
+  prn_close(*this);
+  if (child > 0) prn_abandon(*this);
+}
 
 std::string prn_target(const PrinterSink& s, int port) {
   if (!valid_port(port)) return {};
@@ -95,7 +136,8 @@ std::string prn_target(const PrinterSink& s, int port) {
 bool prn_open(PrinterSink& s, int port) {
   if (!valid_port(port)) return false;
   if (s.port == port) return !s.failed;
-  if (s.port >= 0) prn_close(s);
+  if (s.port >= 0 || s.child > 0) prn_close(s);
+  if (s.child > 0) prn_abandon(s);
   s.port = port;
   s.failed = false;
   s.error.clear();
@@ -107,15 +149,12 @@ bool prn_open(PrinterSink& s, int port) {
     if (!open_program(s, s.path)) s.failed = true;
   } else {
     s.path = target;
-    s.fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    // Non-blocking: a FIFO without a reader fails at once, and a device
+    // that stalls leaves the keyboard live. New files get 0666 less the umask.
+    s.fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (s.fd < 0) {
       s.error = std::strerror(errno);
       s.failed = true;
-    } else {
-      // Non-blocking only for the open itself (a FIFO without a reader must
-      // not hang us); writes block as for any file.
-      int flags = ::fcntl(s.fd, F_GETFL);
-      if (flags >= 0) ::fcntl(s.fd, F_SETFL, flags & ~O_NONBLOCK);
     }
   }
   return !s.failed;
@@ -188,20 +227,37 @@ bool prn_close(PrinterSink& s) {
   } else if (s.port >= 0) {
     ok = !s.failed && s.buffer.empty();
   }
-  if (s.child > 0) {
-    int status = 0;
-    while (::waitpid(s.child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      ok = false;
-      if (s.error.empty()) s.error = "the printer program failed";
-    }
-    s.child = -1;
-  }
   s.port = -1;
   s.buffer.clear();
   s.failed = false;
+  if (s.child > 0 && !wait_for_program(s)) ok = false;
   return ok;
+}
+
+bool prn_program_running(const PrinterSink& s) { return s.child > 0; }
+
+void prn_abandon(PrinterSink& s) {
+  s.buffer.clear();
+  if (s.fd >= 0) ::close(s.fd);
+  s.fd = -1;
+  s.port = -1;
+  s.failed = false;
+  if (s.child > 0) {
+    ::kill(s.child, SIGTERM);
+    int status = 0;
+    for (int tries = 0; tries < 50; ++tries) {  // a second, then it is killed
+      pid_t r = ::waitpid(s.child, &status, WNOHANG);
+      if (r == s.child || (r < 0 && errno != EINTR)) {
+        s.child = -1;
+        return;
+      }
+      ::usleep(POLL_SLICE_MS * 1000);
+    }
+    ::kill(s.child, SIGKILL);
+    while (::waitpid(s.child, &status, 0) < 0 && errno == EINTR) {
+    }
+    s.child = -1;
+  }
 }
 
 }  // namespace qlwn

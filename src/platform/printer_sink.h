@@ -8,12 +8,19 @@
 // Bytes are collected in a buffer and written in large pieces; a failed write
 // keeps the unwritten bytes, makes the port not ready and stays visible until
 // the caller retries, drops the bytes or closes the sink.
+//
+// Writes never block: while a sink takes nothing (a FIFO nobody reads, a
+// stalled device, a program that does not read its input) the sink asks its
+// `wait` function again and again, which keeps the keyboard live; a sink
+// that stays stalled fails as "not ready". A printer program's output goes to
+// /dev/null, never onto the screen.
 #pragma once
 
 #include <sys/types.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +28,13 @@ namespace qlwn {
 
 constexpr int PRINTER_PORTS = 4;
 constexpr size_t PRINTER_BUFFER_SIZE = 1 << 16;
+// How long a sink without a `wait` function may take nothing before it
+// counts as not ready.
+constexpr int PRINTER_STALL_MS = 5000;
+
+// The answer of a sink's `wait` function: wait more, give up as "not ready"
+// (the printer stalled), or stop because the user abandoned the print.
+enum class SinkWait { MORE, STALLED, ABANDON };
 
 struct PrinterSink {
   PrinterSink() = default;
@@ -39,6 +53,11 @@ struct PrinterSink {
   std::string error;         // what went wrong, for messages
   std::vector<uint8_t> buffer;
   uint64_t bytes_written = 0;  // bytes that reached the sink since it was opened
+  // Called while the sink takes nothing, or a program sink has not ended
+  // after its input was closed; `stall_began` is true on the first call of
+  // each stall. It waits a little (watching the keyboard) and answers. When
+  // it is empty the sink waits PRINTER_STALL_MS at most.
+  std::function<SinkWait(bool stall_began)> wait;
 };
 
 // What a port is connected to: the environment's value or the default file.
@@ -66,6 +85,12 @@ void prn_discard_failed(PrinterSink& s);
 
 // Flushes and closes the open sink; for a program sink, waits for it to end.
 // Returns whether everything was written and the program ended with status 0.
+// A program that has not ended when the wait gives up is left running:
+// prn_program_running tells, prn_close waits again, prn_abandon ends it.
 bool prn_close(PrinterSink& s);
+bool prn_program_running(const PrinterSink& s);
+
+// Drops what is buffered, closes the sink and ends its program at once.
+void prn_abandon(PrinterSink& s);
 
 }  // namespace qlwn

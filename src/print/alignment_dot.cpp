@@ -2,6 +2,7 @@
 
 #include "macros/key_reader.h"
 #include "print/print_run.h"
+#include "print/printer_wait.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
 #include "screen/window.h"
@@ -31,6 +32,8 @@ void print_alignment_dot(Program& p) {
   win_puts(s, "\n can see the alignment dot, turn the printer off,");
   win_puts(s, "\n manually move the head and look, then power up.");
   win_puts(s, "\n\n Press any key to return to the print menu. ");
+  PrintFailures failures;
+  PrinterWaitScope waiting(p, p.printer, failures);
   printer_put_byte(p, CANCEL_LINE);
   printer_put_byte(p, CR);
   printer_put_byte(p, '.');
@@ -44,7 +47,7 @@ void print_alignment_dot(Program& p) {
   printer_put_byte(p, CR);
   printer_put_byte(p, CANCEL_LINE);
   std::string detail = prn_target(p.printer, printer_port(p));
-  bool ok = prn_close(p.printer);
+  bool ok = close_printer(p, p.printer, failures);
   dialog_window_close(p, win);
   restore_screen_context(s, saved);
   if (!ok) report_failed_print(p, detail);

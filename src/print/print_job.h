@@ -13,6 +13,7 @@
 #include "settings/configuration.h"
 #include "print/print_options.h"
 #include "print/printer_types.h"
+#include "print/printer_wait.h"
 
 namespace qlwn {
 
@@ -48,9 +49,8 @@ struct PrintJob {
   // On/off state of the print-macro characters 224 to 238; cleared per copy.
   std::array<bool, GREEK_COUNT> greek_state{};
   // Write failures: once the user chose Ignore, later ones are dropped; an
-  // Abandon ends the job.
-  bool failures_ignored = false;
-  bool failures_abandoned = false;
+  // Abandon (at a write failure or while waiting on the printer) ends the job.
+  PrintFailures failures;
 
   void put(uint8_t b) { out.push_back(b); }
   void put(const uint8_t* bytes, size_t n) { out.insert(out.end(), bytes, bytes + n); }

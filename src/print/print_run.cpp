@@ -22,25 +22,16 @@ constexpr uint8_t LF = 0x0A;
 
 void empty_keyboard(Program& p) { kbd_flush(p.screen); }
 
-// Asks what to do about a printer that is not ready: 'R' (Retry), 'I'
-// (Ignore) or anything else for Abandon.
-int ask_critical_error(Program& p) {
-  error_beep(p);
-  empty_keyboard(p);
-  return message_box(p, 'O', MSG_CENTRED, 1, HelpList{315},
-                     {"Critical Print Error", "RIA", "5",
-                      "There may be a major problem with your printer.  You can choose to tell",
-                      "Quillon to ignore the error.  If there really is an error, your machine",
-                      "might lock up with the ignore option.  Therefore it is not recommended!", "",
-                      "Should Quillon Retry, Ignore, or Abandon the printing (R, I, or A)? "});
-}
-
 // Checks the sink after some output; on a failed write asks Retry, Ignore or
 // Abandon. Returns false when the job is to be abandoned.
 bool check_job_failure(Program& p, PrintJob& job) {
   PrinterSink& sink = job.sink;
+  if (job.failures.abandoned) {
+    prn_discard_failed(sink);
+    return false;
+  }
   while (sink.failed) {
-    if (job.failures_ignored) {
+    if (job.failures.ignored) {
       prn_discard_failed(sink);
       return true;
     }
@@ -49,11 +40,11 @@ bool check_job_failure(Program& p, PrintJob& job) {
       if (sink.fd < 0) printer_ready(p);  // a sink that never opened is tried again
       if (!prn_flush(sink)) error_beep(p);
     } else if (answer == 'I') {
-      job.failures_ignored = true;
+      job.failures.ignored = true;
       prn_discard_failed(sink);
     } else {
       prn_discard_failed(sink);
-      job.failures_abandoned = true;
+      job.failures.abandoned = true;
       return false;
     }
   }
@@ -144,22 +135,33 @@ bool print_lines(Program& p, PrintJob& job, const PrinterDriver& driver) {
         job.put(LF);
       }
     }
-    if (!job.failures_abandoned) {
+    if (!job.failures.abandoned) {
       job.send_sequence(SEQ_FORM_EXIT);
       write_block_and_check(p, job);
     }
   }
-  if (!job.failures_abandoned) job.send_sequence(SEQ_PRINTER_EXIT);
+  if (!job.failures.abandoned) job.send_sequence(SEQ_PRINTER_EXIT);
   job.write();
   // Everything is written out now; what could not be is reported when the
   // job closes.
-  while (!job.failures_abandoned && !prn_flush(job.sink)) check_job_failure(p, job);
+  while (!job.failures.abandoned && !prn_flush(job.sink)) check_job_failure(p, job);
   dialog_window_close(p, win);
   restore_screen_context(s, saved);
-  return abandoned || job.failures_abandoned;
+  return abandoned || job.failures.abandoned;
 }
 
 }  // namespace
+
+int ask_critical_error(Program& p) {
+  error_beep(p);
+  empty_keyboard(p);
+  return message_box(p, 'O', MSG_CENTRED, 1, HelpList{315},
+                     {"Critical Print Error", "RIA", "5",
+                      "There may be a major problem with your printer.  You can choose to tell",
+                      "Quillon to ignore the error.  If there really is an error, your machine",
+                      "might lock up with the ignore option.  Therefore it is not recommended!", "",
+                      "Should Quillon Retry, Ignore, or Abandon the printing (R, I, or A)? "});
+}
 
 int printer_port(const Program& p) { return p.config.printer_port <= 3 ? p.config.printer_port : 0; }
 
@@ -216,6 +218,7 @@ PrintJob open_print_job(Program& p) {
 
 bool print_form_in_job(Program& p, PrintJob& job) {
   math_auto_recalc(p);
+  PrinterWaitScope waiting(p, job.sink, job.failures);
   char type = p.config.printer_type;
   const PrinterDriver* driver = printer_driver(type);
   if (!driver) {
@@ -228,17 +231,18 @@ bool print_form_in_job(Program& p, PrintJob& job) {
   if (driver->prepare) driver->prepare(p, job);
   bool abandoned = driver->run(p, job);
   job.write();
-  while (!job.failures_abandoned && !prn_flush(job.sink)) check_job_failure(p, job);
-  return abandoned || job.failures_abandoned;
+  while (!job.failures.abandoned && !prn_flush(job.sink)) check_job_failure(p, job);
+  return abandoned || job.failures.abandoned;
 }
 
 void close_print_job(Program& p, PrintJob& job) {
-  job.write();
+  PrinterWaitScope waiting(p, job.sink, job.failures);
+  if (!job.failures.abandoned) job.write();
   PrinterSink& sink = job.sink;
   std::string detail = sink.error.empty() ? prn_target(sink, job.port) : sink.error;
-  bool closed = prn_close(sink);
+  bool closed = close_printer(p, sink, job.failures);
   if (!closed && sink.error.size()) detail = sink.error;
-  if ((job.failures_ignored || !closed) && !job.failures_abandoned) report_failed_print(p, detail);
+  if ((job.failures.ignored || !closed) && !job.failures.abandoned) report_failed_print(p, detail);
 }
 
 bool print_form(Program& p) {

@@ -49,6 +49,10 @@ bool write_and_check(Program& p, PrintJob& job);
 // or the error.
 void report_failed_print(Program& p, const std::string& detail);
 
+// Asks what to do about a printer that is not ready or a failed write: 'R'
+// (Retry), 'I' (Ignore) or anything else for Abandon.
+int ask_critical_error(Program& p);
+
 // Asks whether to abandon printing (after a key was pressed). True for Yes.
 bool abandon_dialog(Program& p);
 

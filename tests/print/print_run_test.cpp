@@ -2,6 +2,8 @@
 #include "print/print_run.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -220,6 +222,82 @@ TEST(PrintRun, KeyDuringPrintAsksToAbandon) {
       EXPECT_EQ(out, "\rABCDEFGH\r\nFXPX");  // no page filling, but both exits
     else
       EXPECT_EQ(out.size(), 2 * 11u + 64 * 2 + 4);
+  }
+}
+
+// A printer FIFO that the test holds open but never reads: the print fills
+// the pipe and stalls.
+struct StalledPrinter {
+  std::string path;
+  int reader = -1;
+  explicit StalledPrinter(const std::string& dir) : path(dir + "/printer") {
+    ::mkfifo(path.c_str(), 0600);
+    reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  }
+  ~StalledPrinter() { ::close(reader); }
+};
+
+// A full-size form, several copies: far more than a pipe holds.
+void make_large_job(PrintFixture& f) {
+  Program& p = f.h.p();
+  p.form.settings.lines = FORM_MAX_LINES;
+  p.form.settings.columns = FORM_MAX_COLUMNS;
+  for (int l = 0; l < FORM_MAX_LINES; ++l)
+    for (int c = 0; c < FORM_MAX_COLUMNS; ++c) p.form.cell(l, c).ch = 'x';
+  f.options().copies = 9;
+}
+
+// While the printer takes nothing the keyboard stays live: a key brings the
+// abandon question at once, and Y ends the print.
+TEST(PrintRun, StalledPrinterStillAnswersTheAbandonQuestion) {
+  PrintFixture f('A');
+  StalledPrinter printer(f.dir);
+  ASSERT_GE(printer.reader, 0);
+  f.h.p().printer.targets[0] = printer.path;
+  make_large_job(f);
+  // The key comes a second (18 ticks) after the print began, long after the
+  // pipe is full; the answer right after the question.
+  f.h.keys("Wait:18 \"x\" \"y\"");
+  Ticks start = f.h.platform.ticks();
+  bool abandoned = false;
+  bool ended = f.h.run_until_keys_end([&] { abandoned = print_form(f.h.p()); });
+  EXPECT_TRUE(ended) << f.h.dump();
+  EXPECT_TRUE(abandoned);
+  EXPECT_LT(f.h.platform.ticks() - start, 18u + 5u);  // answered within a few ticks of the key
+  EXPECT_FALSE(f.h.shows("Critical Print Error"));
+  EXPECT_FALSE(prn_program_running(f.h.p().printer));
+}
+
+// A printer that stays stalled becomes a printer error after about five
+// seconds (91 ticks) of taking nothing: Retry waits again, Abandon ends the
+// print, Ignore drops what cannot be written and reports it at the end.
+TEST(PrintRun, StalledPrinterBecomesAPrinterError) {
+  struct Case {
+    const char* keys;
+    bool abandoned;
+    Ticks at_least;
+  };
+  for (const Case& c : {Case{"Wait:95 \"a\"", true, 91}, Case{"Wait:95 \"r\" Wait:95 \"a\"", true, 182},
+                        Case{"Wait:95 \"i\"", false, 91}}) {
+    PrintFixture f('A');
+    StalledPrinter printer(f.dir);
+    f.h.p().printer.targets[0] = printer.path;
+    make_large_job(f);
+    f.options().copies = 2;
+    f.h.platform.set_idle_limit(2000);
+    f.h.keys(c.keys);
+    Ticks start = f.h.platform.ticks();
+    bool abandoned = false;
+    bool ended = f.h.run_until_keys_end([&] { abandoned = print_form(f.h.p()); });
+    EXPECT_GE(f.h.platform.ticks() - start, c.at_least) << c.keys;
+    if (c.abandoned) {
+      EXPECT_TRUE(ended) << c.keys << "\n" << f.h.dump();
+      EXPECT_TRUE(abandoned) << c.keys;
+    } else {
+      EXPECT_FALSE(ended);  // the report waits for a key
+      EXPECT_TRUE(f.h.shows("Part of the output may be missing:")) << f.h.dump();
+    }
+    EXPECT_FALSE(prn_program_running(f.h.p().printer));
   }
 }
 

@@ -215,14 +215,14 @@ bool print_laserjet_form(Program& p, PrintJob& job) {
       if (ok && !abandoned) laserjet_pass_end(job, fonts, pass);
     }
   }
-  if (!job.failures_abandoned) {
+  if (!job.failures.abandoned) {
     job.send_sequence(SEQ_FORM_EXIT);
     job.send_sequence(SEQ_PRINTER_EXIT);
     write_and_check(p, job);
   }
   dialog_window_close(p, win);
   restore_screen_context(s, saved);
-  return abandoned || job.failures_abandoned;
+  return abandoned || job.failures.abandoned;
 }
 
 }  // namespace qlwn
