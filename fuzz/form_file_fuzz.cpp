@@ -26,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qlwn::FormInfo info;
   qlwn::decode_form_info(bytes, info, [](uint8_t) {});
   if (info.description.size() > qlwn::DESCRIPTION_MAX_LENGTH) std::abort();
+  // The directory list shows only sizes the form reader would accept.
+  if ((info.lines != 0 || info.columns != 0) &&
+      (info.lines < qlwn::FORM_MIN_LINES || info.lines > qlwn::FORM_MAX_LINES ||
+       info.columns < qlwn::FORM_MIN_COLUMNS || info.columns > qlwn::FORM_MAX_COLUMNS))
+    std::abort();
 
   if (qlwn::decode_form(bytes, blank(form)) != qlwn::FORM_READ_OK) return 0;
   const qlwn::FormSettings& s = form.settings;
