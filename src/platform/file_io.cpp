@@ -96,10 +96,6 @@ std::string base_name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string join_path(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
 // The file a save really replaces: a symbolic link is followed (through a
 // chain of links, a link to a link that does not exist yet included), so that
 // the link stays and its target gets the new contents.

@@ -3,6 +3,11 @@
 // that quits after a few bytes gives a printer error, not a dead program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <string>
 #include <vector>
 
@@ -36,6 +41,17 @@ void create_form(TmuxSession& t, const std::string& lines, const std::string& co
   ASSERT_TRUE(test::type_text(t, "HELLO PRINTER"));
 }
 
+// Whether a process whose command line starts with `command` is running.
+bool program_running(const std::string& command) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+    std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::replace(line.begin(), line.end(), '\0', ' ');
+    if (line.rfind(command, 0) == 0) return true;
+  }
+  return false;
+}
+
 // Leaves the editor without saving and ends the program.
 void leave_and_quit(TmuxSession& t) {
   t.send_keys("M-x");
@@ -43,7 +59,12 @@ void leave_and_quit(TmuxSession& t) {
   t.send_keys("n");
   ASSERT_TRUE(t.wait_for("ResumeEd")) << t.text();
   ASSERT_TRUE(test::press_alone(t, "Escape", "Create a new master form (FRM)."));
-  ASSERT_TRUE(test::quit_from_main_menu(t)) << t.text();
+  // The form was never saved: quitting asks about it, N leaves.
+  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS")) << t.text();
+  t.send_keys("Enter");
+  ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
+  t.send_keys("n");
+  ASSERT_TRUE(t.wait_for("QLWN-EXIT=0")) << t.text();
 }
 
 TEST(PrinterFaults, PrinterProgramOutputNeverReachesTheScreen) {
@@ -62,6 +83,21 @@ TEST(PrinterFaults, PrinterProgramOutputNeverReachesTheScreen) {
   ASSERT_TRUE(t.wait_until([&] { return t.text().find("Print Setup") == std::string::npos; })) << t.text();
   // The editor's screen exactly as before the print.
   EXPECT_TRUE(t.wait_until([&] { return t.text() == before; }, 3000)) << t.text();
+  // The print ends when the printer program has ended and been waited for;
+  // a key pressed before that asks whether to abandon the print (N goes on).
+  ASSERT_TRUE(t.wait_until([&] { return !program_running("tee " + copy); }));
+  t.send_keys("M-x");
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.text().find("Save Form Option") != std::string::npos ||
+           t.text().find("Abandon printing?") != std::string::npos;
+  })) << t.text();
+  if (t.text().find("Abandon printing?") != std::string::npos) {
+    t.send_keys("n");
+    ASSERT_TRUE(t.wait_until([&] { return t.text().find("Abandon printing?") == std::string::npos; }));
+  } else {
+    t.send_keys("r");  // resume editing; leave_and_quit asks again
+    ASSERT_TRUE(t.wait_until([&] { return t.text().find("Save Form Option") == std::string::npos; }));
+  }
   leave_and_quit(t);
 }
 
