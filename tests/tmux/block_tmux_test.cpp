@@ -16,20 +16,6 @@ namespace {
 
 using test::TmuxSession;
 
-// Presses a key and waits for the status line to show the place.
-bool move_to(TmuxSession& t, const std::string& key, const std::string& place) {
-  t.send_keys(key);
-  return t.wait_for(place);
-}
-
-// Alt+S or Alt+E: waits until a cell whose marking the key changes shows
-// another background (marking changes colours only).
-bool mark(TmuxSession& t, const std::string& key, int row, int col) {
-  int before = t.cells()[row][col].bg;
-  t.send_keys(key);
-  return t.wait_until([&] { return t.cells()[row][col].bg != before; }, 5000);
-}
-
 // A command key, its confirmation box, and Y.
 bool confirm(TmuxSession& t, const std::string& key, const std::string& title) {
   t.send_keys(key);
@@ -70,14 +56,14 @@ TEST(BlocksOnTerminal, CopyMoveDeleteInsertAndDeleteLinesThenSave) {
   ASSERT_TRUE(t.wait_for("Line:  4  Column:  1")) << t.text();
 
   // Mark "alpha" and "bravo" and copy them to line 5 with Ctrl+K, C.
-  ASSERT_TRUE(move_to(t, "C-Home", "Line:  1  Column:  1")) << t.text();
-  ASSERT_TRUE(mark(t, "M-s", 1, 0)) << t.text();
-  ASSERT_TRUE(move_to(t, "Down", "Line:  2  Column:  1"));
+  ASSERT_TRUE(test::press_then(t, "C-Home", "Line:  1  Column:  1")) << t.text();
+  ASSERT_TRUE(test::mark_block_corner(t, "M-s", 1, 0)) << t.text();
+  ASSERT_TRUE(test::press_then(t, "Down", "Line:  2  Column:  1"));
   for (const char* place : {"Column:  2", "Column:  3", "Column:  4", "Column:  5"})
-    ASSERT_TRUE(move_to(t, "Right", place)) << t.text();
-  ASSERT_TRUE(mark(t, "M-e", 2, 1)) << t.text();
-  for (const char* place : {"Line:  3", "Line:  4", "Line:  5"}) ASSERT_TRUE(move_to(t, "Down", place));
-  ASSERT_TRUE(move_to(t, "C-Left", "Column:  1")) << t.text();
+    ASSERT_TRUE(test::press_then(t, "Right", place)) << t.text();
+  ASSERT_TRUE(test::mark_block_corner(t, "M-e", 2, 1)) << t.text();
+  for (const char* place : {"Line:  3", "Line:  4", "Line:  5"}) ASSERT_TRUE(test::press_then(t, "Down", place));
+  ASSERT_TRUE(test::press_then(t, "C-Left", "Column:  1")) << t.text();
   t.send_keys("C-k");
   ASSERT_TRUE(t.wait_for("Ctrl+K Block Menu")) << t.text();
   ASSERT_TRUE(confirm(t, "c", "Copy Marked Block")) << t.text();
@@ -91,20 +77,20 @@ TEST(BlocksOnTerminal, CopyMoveDeleteInsertAndDeleteLinesThenSave) {
 
   // Mark "charlie" and delete it: Alt+S stretches the block up to line 3,
   // Alt+E shrinks it to "charlie".
-  ASSERT_TRUE(move_to(t, "C-Home", "Line:  1  Column:  1")) << t.text();
-  ASSERT_TRUE(move_to(t, "Down", "Line:  2"));
-  ASSERT_TRUE(move_to(t, "Down", "Line:  3"));
-  ASSERT_TRUE(mark(t, "M-s", 3, 0)) << t.text();
+  ASSERT_TRUE(test::press_then(t, "C-Home", "Line:  1  Column:  1")) << t.text();
+  ASSERT_TRUE(test::press_then(t, "Down", "Line:  2"));
+  ASSERT_TRUE(test::press_then(t, "Down", "Line:  3"));
+  ASSERT_TRUE(test::mark_block_corner(t, "M-s", 3, 0)) << t.text();
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(test::press(t, "Right"));
-  ASSERT_TRUE(mark(t, "M-e", 4, 0)) << t.text();
+  ASSERT_TRUE(test::mark_block_corner(t, "M-e", 4, 0)) << t.text();
   ASSERT_TRUE(confirm(t, "M-d", "Delete Marked Block")) << t.text();
   ASSERT_TRUE(t.wait_until([&] { return t.lines()[3].empty(); })) << t.text();
 
   // Insert a line at the top (Ctrl+J), then delete the emptied line 4.
-  ASSERT_TRUE(move_to(t, "C-Home", "Line:  1  Column:  1")) << t.text();
+  ASSERT_TRUE(test::press_then(t, "C-Home", "Line:  1  Column:  1")) << t.text();
   ASSERT_TRUE(confirm(t, "C-j", "Insert Line")) << t.text();
   ASSERT_TRUE(t.wait_until([&] { return t.lines()[2] == "alpha"; })) << t.text();
-  for (const char* place : {"Line:  2", "Line:  3", "Line:  4"}) ASSERT_TRUE(move_to(t, "Down", place));
+  for (const char* place : {"Line:  2", "Line:  3", "Line:  4"}) ASSERT_TRUE(test::press_then(t, "Down", place));
   ASSERT_TRUE(confirm(t, "C-y", "Delete Line")) << t.text();
   ASSERT_TRUE(t.wait_until([&] { return t.lines()[5] == "          alpha"; })) << t.text();
 

@@ -80,11 +80,7 @@ TEST(DirectoryOnTerminal, CreateThreeFormsPickOneEditItAndReturn) {
 
   ASSERT_TRUE(test::press_alone(t, "Escape", "Edit an existing master form (FRM).")) << t.text();
   // The edit was not saved: Exit-DOS asks first, N leaves without saving.
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS")) << t.text();
-  t.send_keys("Enter");
-  ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
-  t.send_keys("n");
-  EXPECT_TRUE(t.wait_for("QLWN-EXIT=0")) << t.text();
+  EXPECT_TRUE(test::quit_without_saving(t)) << t.text();
 }
 
 }  // namespace

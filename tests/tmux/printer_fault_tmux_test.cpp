@@ -60,11 +60,7 @@ void leave_and_quit(TmuxSession& t) {
   ASSERT_TRUE(t.wait_for("ResumeEd")) << t.text();
   ASSERT_TRUE(test::press_alone(t, "Escape", "Create a new master form (FRM)."));
   // The form was never saved: quitting asks about it, N leaves.
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS")) << t.text();
-  t.send_keys("Enter");
-  ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
-  t.send_keys("n");
-  ASSERT_TRUE(t.wait_for("QLWN-EXIT=0")) << t.text();
+  ASSERT_TRUE(test::quit_without_saving(t)) << t.text();
 }
 
 TEST(PrinterFaults, PrinterProgramOutputNeverReachesTheScreen) {

@@ -114,6 +114,32 @@ inline bool quit_from_main_menu(TmuxSession& t) {
   return t.wait_for("QLWN-EXIT=0");
 }
 
+// The same with an unsaved form in memory: quitting asks about it, and N
+// leaves without saving.
+inline bool quit_without_saving(TmuxSession& t) {
+  if (!press_alone(t, "Escape", "Exit-DOS")) return false;
+  t.send_keys("Enter");
+  if (!t.wait_for("Do you want to save this form now?")) return false;
+  t.send_keys("n");
+  return t.wait_for("QLWN-EXIT=0");
+}
+
+// Presses a key and waits for the pane to show `then` (the status line's
+// place after a cursor key, for example).
+inline bool press_then(TmuxSession& t, const std::string& key, const std::string& then) {
+  t.send_keys(key);
+  return t.wait_for(then);
+}
+
+// Alt+S or Alt+E: marking changes colours only, so this waits until the
+// cell at (row, col), whose marking the key changes, shows another
+// background.
+inline bool mark_block_corner(TmuxSession& t, const std::string& key, int row, int col) {
+  int before = t.cells()[row][col].bg;
+  t.send_keys(key);
+  return t.wait_until([&] { return t.cells()[row][col].bg != before; }, 5000);
+}
+
 // The row and column where `needle` first appears on the pane, or {-1, -1}.
 inline std::pair<int, int> find_on_pane(TmuxSession& t, const std::string& needle) {
   std::vector<std::string> lines = t.lines();

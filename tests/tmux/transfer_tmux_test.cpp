@@ -117,11 +117,7 @@ TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
       << t.text();
   leave_editor(t, "Create a new master form (FRM).");
   // The imported form was never saved: quitting asks about it.
-  ASSERT_TRUE(test::press_alone(t, "Escape", "Exit-DOS")) << t.text();
-  t.send_keys("Enter");
-  ASSERT_TRUE(t.wait_for("Do you want to save this form now?")) << t.text();
-  t.send_keys("n");
-  ASSERT_TRUE(t.wait_for("QLWN-EXIT=0")) << t.text();
+  ASSERT_TRUE(test::quit_without_saving(t)) << t.text();
 }
 
 }  // namespace

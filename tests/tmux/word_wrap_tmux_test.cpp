@@ -16,18 +16,6 @@ namespace {
 
 using test::TmuxSession;
 
-bool move_to(TmuxSession& t, const std::string& key, const std::string& place) {
-  t.send_keys(key);
-  return t.wait_for(place);
-}
-
-// Alt+S or Alt+E: marking changes colours only.
-bool mark(TmuxSession& t, const std::string& key, int row, int col) {
-  int before = t.cells()[row][col].bg;
-  t.send_keys(key);
-  return t.wait_until([&] { return t.cells()[row][col].bg != before; }, 5000);
-}
-
 // Types text one key at a time, each after the program has shown the one
 // before (the cursor may go to the next line, so the text need not stand
 // left of it).
@@ -72,14 +60,14 @@ TEST(WordWrapOnTerminal, TypeWrapDeleteAndSave) {
   ASSERT_TRUE(t.wait_for("Size: 10Lx40C")) << t.text();
 
   // The block: lines 1 to 4, columns 1 to 20.
-  ASSERT_TRUE(mark(t, "M-s", 1, 0)) << t.text();
-  for (const char* place : {"Line:  2", "Line:  3", "Line:  4"}) ASSERT_TRUE(move_to(t, "Down", place));
+  ASSERT_TRUE(test::mark_block_corner(t, "M-s", 1, 0)) << t.text();
+  for (const char* place : {"Line:  2", "Line:  3", "Line:  4"}) ASSERT_TRUE(test::press_then(t, "Down", place));
   for (int i = 0; i < 19; ++i) ASSERT_TRUE(test::press(t, "Right"));
   ASSERT_TRUE(t.wait_for("Line:  4  Column: 20")) << t.text();
-  ASSERT_TRUE(mark(t, "M-e", 2, 0)) << t.text();
+  ASSERT_TRUE(test::mark_block_corner(t, "M-e", 2, 0)) << t.text();
 
   // Alt+W from inside the block, any key to start, Ins for insert mode.
-  ASSERT_TRUE(move_to(t, "C-Home", "Line:  1  Column:  1")) << t.text();
+  ASSERT_TRUE(test::press_then(t, "C-Home", "Line:  1  Column:  1")) << t.text();
   t.send_keys("M-w");
   ASSERT_TRUE(t.wait_for("Press any key to start wordwrap in the marked block.")) << t.text();
   t.send_keys("Enter");
@@ -95,7 +83,7 @@ TEST(WordWrapOnTerminal, TypeWrapDeleteAndSave) {
   ASSERT_TRUE(rows_are(t, 1, {"word wrap moves", "whole words down the", "block", "¶"})) << t.text();
 
   // Delete "moves ": the words below move up.
-  ASSERT_TRUE(move_to(t, "C-Home", "Line:  1  Column:  1")) << t.text();
+  ASSERT_TRUE(test::press_then(t, "C-Home", "Line:  1  Column:  1")) << t.text();
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(test::press(t, "Right"));
   ASSERT_TRUE(t.wait_for("Line:  1  Column: 11")) << t.text();
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(test::press(t, "DC"));
