@@ -62,12 +62,13 @@ char choose_printer_type(Program& p) {
   win_puts(s, "\n (Drivers using       2. HP ThinkJet in Epson Emulation Mode");
   win_puts(s, "\n bit-image graphics)  3. Epson LQ 24 pin printer - Software selected fonts");
   win_puts(s, "\n                      4. Epson LQ 24 pin printer - Hardware selected fonts");
+  win_puts(s, "\n PDF Driver:     P. PDF document -- prints on any printer through the system");
   win_printf(s, "\n\n Current default is:  %c. %s", p.install_config.printer_type, p.install_config.printer_name.c_str());
   win_puts(s, "\n\n Note:  The context sensitive help (F1) provides a list of the capabilities");
   win_puts(s, "\n        of the different printers we support.   Also additional information");
   win_puts(s, "\n        is provided for configuring Quillon to  work  with  your");
   win_puts(s, "\n        printer.");
-  win_puts(s, "\n\n Press your selection (A-H or 1-4)? ");
+  win_puts(s, "\n\n Press your selection (A-H, 1-4 or P)? ");
   cursor_underline(s);
   cursor_show(s);
   int key = key_get_upper(p);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "settings/configuration.h"
@@ -18,6 +19,16 @@
 namespace qlwn {
 
 struct PrinterSink;
+struct PrintJob;
+
+// A document that spans the whole job (the PDF of every form of a batch):
+// the driver that starts it keeps it in the job, and closing the job ends it
+// and sends its last bytes before the sink closes.
+struct JobDocument {
+  virtual ~JobDocument() = default;
+  // Appends the document's remaining bytes to `job.out`.
+  virtual void finish(PrintJob& job) = 0;
+};
 
 // The print run hands its bytes to the sink in blocks of this size.
 constexpr size_t PRINT_BLOCK_BYTES = 1 << 16;
@@ -51,6 +62,8 @@ struct PrintJob {
   // Write failures: once the user chose Ignore, later ones are dropped; an
   // Abandon (at a write failure or while waiting on the printer) ends the job.
   PrintFailures failures;
+  // The document a whole-job driver builds; none for byte-stream printers.
+  std::unique_ptr<JobDocument> document;
 
   void put(uint8_t b) { out.push_back(b); }
   void put(const uint8_t* bytes, size_t n) { out.insert(out.end(), bytes, bytes + n); }

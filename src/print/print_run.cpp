@@ -237,12 +237,21 @@ bool print_form_in_job(Program& p, PrintJob& job) {
 
 void close_print_job(Program& p, PrintJob& job) {
   PrinterWaitScope waiting(p, job.sink, job.failures);
+  // The document is finished (its pages freed) even after an abandon; an
+  // abandoned job sends nothing more.
+  if (job.document) {
+    job.document->finish(job);
+    job.document.reset();
+  }
   if (!job.failures.abandoned) job.write();
   PrinterSink& sink = job.sink;
   std::string detail = sink.error.empty() ? prn_target(sink, job.port) : sink.error;
+  // A batch whose ready check was abandoned before anything was sent has
+  // nothing to report.
+  bool sent_nothing = sink.bytes_written == 0 && sink.buffer.empty() && !job.failures.ignored;
   bool closed = close_printer(p, sink, job.failures);
   if (!closed && sink.error.size()) detail = sink.error;
-  if ((job.failures.ignored || !closed) && !job.failures.abandoned) report_failed_print(p, detail);
+  if ((job.failures.ignored || !closed) && !job.failures.abandoned && !sent_nothing) report_failed_print(p, detail);
 }
 
 bool print_form(Program& p) {

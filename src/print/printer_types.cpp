@@ -148,6 +148,8 @@ const TypeNames TYPE_NAMES[] = {
     {'2', "HP ThinkJet - Epson Emul", {NOT_INSTALLED, NOT_INSTALLED, NOT_INSTALLED, NOT_INSTALLED}},
     {'3', "Epson LQ 24 pin SW font", {"Double Tall", "Superscript", "Subscript", "Double Wide"}},
     {'4', "Epson LQ 24 pin HW font", {"Double Tall", "Superscript", "Subscript", "Double Wide"}},
+    // Draws its pages itself: its command sequences are never sent.
+    {'P', "PDF document", {NOT_INSTALLED, NOT_INSTALLED, NOT_INSTALLED, NOT_INSTALLED}},
 };
 
 // Menu names of the print-macro characters 224 to 238.

@@ -1,4 +1,4 @@
-// The printer command sequences (100 numbered slots), the twelve predefined
+// The printer command sequences (100 numbered slots), the thirteen predefined
 // printer types with their default sequences and names, and the draft
 // translation that turns line-graphics characters into plain ASCII.
 #pragma once
@@ -32,8 +32,9 @@ constexpr uint8_t FIRST_GREEK_CHAR = 224;
 constexpr uint8_t LAST_GREEK_CHAR = 238;
 constexpr int GREEK_COUNT = 15;
 
-// The printer types in the order the chooser lists them.
-constexpr char PRINTER_TYPES[] = "ABCDEFGH1234";
+// The printer types in the order the chooser lists them; P (a PDF document)
+// last.
+constexpr char PRINTER_TYPES[] = "ABCDEFGH1234P";
 
 // Whether a character is a printer type that can be installed: one of
 // PRINTER_TYPES with a driver.

@@ -39,15 +39,16 @@ struct BatchRun {
 struct BatchTest : ::testing::Test {
   std::string dir = make_temp_dir("batch");
   std::string sink = dir + "/LPT1.PRN";
+  char printer_type = 'A';  // the type the programs of the test install
 
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // A program with the directories at `dir`, printer type A and the sink.
+  // A program with the directories at `dir`, `printer_type` and the sink.
   std::unique_ptr<HeadlessProgram> program(const std::string& port = "") {
     auto h = std::make_unique<HeadlessProgram>();
     Program& p = h->p();
     set_default_configuration(p);
-    install_printer_type(p.config, 'A');
+    install_printer_type(p.config, printer_type);
     p.config.frm_directory = dir;
     p.config.fof_directory = dir;
     form_names_setup(p);

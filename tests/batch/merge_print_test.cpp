@@ -2,6 +2,7 @@
 #include "print/batch/merge_print.h"
 
 #include "batch_fixture.h"
+#include "support/pdf_tools.h"
 
 namespace qlwn {
 namespace {
@@ -47,6 +48,26 @@ TEST_F(MergePrint, NineLinesThreeFieldsPrintThreeRecords) {
   EXPECT_EQ(occurrences(r.printed, "\rName: Carol "), 1);
   EXPECT_LT(r.printed.find("Alice"), r.printed.find("Bob"));
   EXPECT_LT(r.printed.find("Bob"), r.printed.find("Carol"));
+  EXPECT_EQ(r.bells(), 0);
+}
+
+TEST_F(MergePrint, ToPdfIsOneDocumentWithAPagePerRecord) {
+  if (!test::pdf_tools_available()) GTEST_SKIP() << "poppler tools missing (scripts/install-deps)";
+  write_file("ASCII.TXT", "Alice\nParis\nA1\nBob\nRome\nB2\nCarol\nOslo\nC3\n");
+  printer_type = 'P';
+  test::BatchRun r = dispatch(603, MERGE_KEYS);
+  ASSERT_TRUE(r.ended);
+  ASSERT_EQ(r.printed.rfind("%PDF-", 0), 0u);
+  std::string pdf = dir + "/merge.pdf";
+  ASSERT_TRUE(test::write_bytes(pdf, {r.printed.begin(), r.printed.end()}));
+  EXPECT_EQ(test::pdf_info(pdf, "Pages"), "3");
+  // Page by page, each record's text.
+  std::string text = test::pdf_layout_text(pdf, 7.2);
+  size_t first = text.find('\f'), second = text.find('\f', first + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(text.substr(0, first).find("Name: Alice"), std::string::npos);
+  EXPECT_NE(text.substr(first, second - first).find("City: Rome"), std::string::npos);
+  EXPECT_NE(text.substr(second).find("Code:                    C3"), std::string::npos);
   EXPECT_EQ(r.bells(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "print/batch/sequential_print.h"
 
 #include "batch_fixture.h"
+#include "support/pdf_tools.h"
 
 namespace qlwn {
 namespace {
@@ -54,6 +55,21 @@ TEST_F(SequentialPrint, ThreeCopiesAdvanceTheNumberThreeTimesWithTheOptionsChose
   EXPECT_LT(r.printed.find("00042"), r.printed.find("00043"));
   EXPECT_EQ(number_on_disk(), "00044");
   EXPECT_EQ(r.bells(), 0);
+}
+
+TEST_F(SequentialPrint, ToPdfIsOneDocumentWithAPagePerCopy) {
+  if (!test::pdf_tools_available()) GTEST_SKIP() << "poppler tools missing (scripts/install-deps)";
+  printer_type = 'P';
+  test::BatchRun r = dispatch(604, "\"3\" Enter Enter Enter p");
+  ASSERT_TRUE(r.ended);
+  std::string pdf = dir + "/copies.pdf";
+  ASSERT_TRUE(test::write_bytes(pdf, {r.printed.begin(), r.printed.end()}));
+  EXPECT_EQ(test::pdf_info(pdf, "Pages"), "3");
+  std::string text = test::pdf_layout_text(pdf, 7.2);
+  EXPECT_LT(text.find("No. 00041"), text.find("No. 00042"));
+  EXPECT_LT(text.find("No. 00042"), text.find("No. 00043"));
+  EXPECT_NE(text.find("No. 00043"), std::string::npos);
+  EXPECT_EQ(number_on_disk(), "00044");
 }
 
 TEST_F(SequentialPrint, NoCopiesOrEscapePrintNothing) {

@@ -87,6 +87,7 @@ TEST(PrinterTypes, EveryTypeInstallsItsSlotsAndNames) {
        {{1, {0x18, 0x12, 0x1B, 0x41, 0x0C, 0x1B, 0x32, 0x0D, 0x1B, 0x6B, 0x01}}, {2, {0x1B, 0x6B, 0x00}}, {20, {0x1B, 0x6B, 0x00}}}},
       {'4', "Epson LQ 24 pin HW font", "Double Tall",
        {{1, {0x18, 0x12, 0x1B, 0x41, 0x0C, 0x1B, 0x32, 0x0D}}, {2, none}, {19, none}, {20, none}, {9, {0x1B, 0x77, 0x01}}}},
+      {'P', "PDF document", "Not installed yet.", {{1, none}, {2, none}, {4, none}}},
   };
   for (const Case& k : cases) {
     Configuration c;
@@ -125,7 +126,7 @@ TEST(PrinterTypes, EveryInstallableTypeHasADriverAndNoOtherIsInstalled) {
     EXPECT_TRUE((d->line != nullptr) != (d->run != nullptr)) << *t << ": a line driver or a whole-run driver";
     EXPECT_TRUE(is_printer_type(*t)) << *t;
   }
-  for (char t : {'\0', 'I', 'P', '5', 'a', 'e'}) {
+  for (char t : {'\0', 'I', 'Q', '5', 'a', 'e', 'p'}) {
     Configuration c;
     install_printer_type(c, 'B');
     EXPECT_FALSE(is_printer_type(t)) << int(t);

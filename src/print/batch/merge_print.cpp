@@ -211,11 +211,14 @@ void merge_print(Program& p) {
   RecordReader reader(database, state.encoding, state.field_count);
   state.record_index = 0;
   state.done = false;
+  // All records are one print job (one PDF for the PDF printer type).
+  PrintJob job = open_print_job(p);
   while (!state.done) {
     read_next_record(p, state, reader);
     ++state.record_index;
-    if (!check_printer_ready(p) || print_form(p)) state.done = true;
+    if (!check_printer_ready(p) || print_form_in_job(p, job)) state.done = true;
   }
+  close_print_job(p, job);
 }
 
 }  // namespace qlwn

@@ -75,19 +75,22 @@ void print_sequential_copies(Program& p) {
   if (!print_setup_menu(p)) return;
   const PrintOptions chosen = p.print_options;
 
+  // All copies are one print job (one PDF for the PDF printer type).
+  PrintJob job = open_print_job(p);
   for (int copy = 1; copy <= copies; ++copy) {
-    if (!read_master(p, master)) return;
+    if (!read_master(p, master)) break;
     p.print_options = chosen;
     // Decrypted before the fill-out, which protects every non-blank cell:
     // scrambled cells protected first could no longer be decrypted.
-    if (p.form.settings.encrypted && toggle_encryption(p) != 1) return;
+    if (p.form.settings.encrypted && toggle_encryption(p) != 1) break;
     if (!form_fill_out(p)) {
       report_copies_stopped(p, copy, copies);
-      return;
+      break;
     }
-    if (!check_printer_ready(p)) return;
-    if (print_form(p)) return;
+    if (!check_printer_ready(p)) break;
+    if (print_form_in_job(p, job)) break;
   }
+  close_print_job(p, job);
 }
 
 }  // namespace qlwn

@@ -33,8 +33,9 @@ bool confirm_tagged_print(Program& p, int tagged) {
   return key == 'Y';
 }
 
-// Reads and prints one tagged entry. Returns false when the batch is to end.
-bool print_tagged_entry(Program& p, int index) {
+// Reads and prints one tagged entry into the batch's job. Returns false when
+// the batch is to end.
+bool print_tagged_entry(Program& p, PrintJob& job, int index) {
   directory_choose(p, index);
   const std::string path = p.form.settings.file_name;
   if (!regular_file_exists(path)) {
@@ -48,7 +49,7 @@ bool print_tagged_entry(Program& p, int index) {
   if (form_read(p, path) != FORM_READ_OK) return true;
   if (p.form.settings.encrypted && toggle_encryption(p) != 1) return false;
   if (!check_printer_ready(p)) return false;
-  return !print_form(p);
+  return !print_form_in_job(p, job);
 }
 
 }  // namespace
@@ -71,6 +72,8 @@ void print_tagged_forms(Program& p) {
   dialog_window_create(p, status, 0, 24, 3, 55, "Print Status");
   win_open(s, status);
   int number = 0;
+  // All tagged forms are one print job (one PDF for the PDF printer type).
+  PrintJob job = open_print_job(p);
   // The list is walked by index: the dialogs of a print do not change it.
   for (size_t i = 0; i < p.directory.entries.size(); ++i) {
     if (!p.directory.entries[i].tagged) continue;
@@ -78,8 +81,9 @@ void print_tagged_forms(Program& p) {
     win_select(s, &status);
     win_clear(s);
     win_printf(s, "\n Printing form %d of %d", number, tagged);
-    if (!print_tagged_entry(p, static_cast<int>(i))) break;
+    if (!print_tagged_entry(p, job, static_cast<int>(i))) break;
   }
+  close_print_job(p, job);
   dialog_window_close(p, status);
   restore_screen_context(s, saved);
 }

@@ -3,6 +3,7 @@
 #include "print/drivers/font_batch.h"
 #include "print/drivers/graphics_line_driver.h"
 #include "print/drivers/laserjet_driver.h"
+#include "print/drivers/pdf_driver.h"
 #include "print/drivers/text_line_driver.h"
 
 namespace qlwn {
@@ -22,6 +23,7 @@ const PrinterDriver DRIVERS[] = {
     {'2', print_thinkjet_line, nullptr, nullptr},
     {'3', print_graphics_line, nullptr, nullptr},
     {'4', print_graphics_line, nullptr, nullptr},
+    {'P', nullptr, print_pdf_form, nullptr},
 };
 
 }  // namespace
