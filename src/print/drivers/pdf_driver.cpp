@@ -11,7 +11,7 @@
 #include "platform/printer_sink.h"
 #include "print/pdf/pdf_document.h"
 #include "print/print_run.h"
-#include "screen/dialogs/dialog_window.h"
+#include "screen/dialogs/dialog_scope.h"
 #include "screen/window.h"
 #include "shell/program.h"
 
@@ -64,11 +64,8 @@ bool print_pdf_form(Program& p, PrintJob& job) {
   const int copies = std::max(1, o.copies);
 
   Screen& s = p.screen;
-  ScreenContext saved;
-  save_screen_context(s, saved);
-  WindowRecord win;
-  dialog_window_create(p, win, 8, 10, 14, 70, "Printing Form");
-  win_open(s, win);
+  DialogScope progress(p);
+  WindowRecord& win = progress.open(8, 10, 14, 70, "Printing Form");
   win_printf(s, " Printer name:  %s", p.config.printer_name.c_str());
   win_printf(s, "\n Printing form:  %s", form.settings.file_name.c_str());
   win_printf(s, "\n Page size:  %.0f by %.0f points, %d cpi, %d lpi", layout.page_width, layout.page_height,
@@ -93,8 +90,6 @@ bool print_pdf_form(Program& p, PrintJob& job) {
       }
     }
   }
-  dialog_window_close(p, win);
-  restore_screen_context(s, saved);
   return abandoned || job.failures.abandoned;
 }
 
