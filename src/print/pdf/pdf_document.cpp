@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "forms/form_model.h"
 #include "platform/cp437.h"
 #include "print/pdf/box_drawing.h"
+#include "print/pdf/rect_runs.h"
 #include "print/printer_types.h"
 
 namespace qlwn {
@@ -91,17 +93,22 @@ struct SizedFont {
   }
 };
 
-// Advance of one glyph of a monospaced face at size 1.
+// Advance of one glyph of a monospaced face at size 1, as the PDF's font
+// widths give it (in thousandths of the size): readers place the glyphs of
+// a string by those widths, so a cell this wide keeps every glyph of a long
+// line exactly in its column.
 double unit_advance(cairo_font_face_t* face) {
   SizedFont probe;
   probe.make(face, 1.0, 0.0);
   double advance = -2 * probe.x_offset;
   probe.reset();
-  return advance > 0 ? advance : 0.6;
+  return advance > 0 ? std::round(advance * 1000) / 1000 : 0.6;
 }
 
-void fill_rects(cairo_t* cr, const std::vector<PaintRect>& rects) {
+// Fills the rectangles in the current colour, runs joined first.
+void fill_rects(cairo_t* cr, std::vector<PaintRect>& rects) {
   if (rects.empty()) return;
+  join_rect_runs(rects);
   for (const PaintRect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
   cairo_fill(cr);
 }
@@ -118,6 +125,18 @@ struct PdfDocument::Cairo {
   SizedFont regular_sized, bold_sized;
   int sized_cpi = 0, sized_lpi = 0;
   double font_size = 0;
+  // A page's shapes and glyphs, kept from page to page to reuse the space.
+  BoxDrawingRects boxes;
+  std::vector<PaintRect> solid, shades[3];
+  std::vector<cairo_glyph_t> regular_glyphs, bold_glyphs;
+
+  void clear_page() {
+    boxes.clear();
+    solid.clear();
+    for (auto& shade : shades) shade.clear();
+    regular_glyphs.clear();
+    bold_glyphs.clear();
+  }
 
   ~Cairo() {
     regular_sized.reset();
@@ -132,8 +151,10 @@ struct PdfDocument::Cairo {
     if (l.cpi == sized_cpi && l.lpi == sized_lpi) return;
     sized_cpi = l.cpi;
     sized_lpi = l.lpi;
-    // As wide as the cell allows, and short enough that lines do not touch.
-    font_size = std::min(l.cell_width / unit_advance(regular), l.line_height * 0.95);
+    // As wide as the cell allows (then each glyph's advance is the cell and
+    // a line is one plain run of text), and no taller than an em per line:
+    // letters with descenders and the capitals below still do not touch.
+    font_size = std::min(l.cell_width / unit_advance(regular), l.line_height);
     regular_sized.make(regular, font_size, l.cell_width);
     bold_sized.make(bold, font_size, l.cell_width);
   }
@@ -182,12 +203,18 @@ void PdfDocument::add_page(const Form& form, const PrintOptions& options, const 
   const int columns = std::min(form.settings.columns, FORM_MAX_COLUMNS);
   const int last = std::min({first_line + count, form.settings.lines, FORM_MAX_LINES});
 
-  BoxDrawingRects boxes;
-  std::vector<PaintRect> solid, shades[3];
-  std::vector<cairo_glyph_t> regular, bold;
+  c.clear_page();
+  BoxDrawingRects& boxes = c.boxes;
+  std::vector<PaintRect>& solid = c.solid;
+  std::vector<PaintRect>(&shades)[3] = c.shades;
+  std::vector<cairo_glyph_t>&regular = c.regular_glyphs, &bold = c.bold_glyphs;
   for (int line = std::max(first_line, 0); line < last; ++line) {
     const double top = l.top + (line - first_line) * lh;
     const double baseline = top + baseline_drop;
+    // The cells between two glyphs of one face on a line are filled with
+    // its blank glyph: the line then stays one run of text with no position
+    // adjustments, which keeps the page's text short and quick to write.
+    int last_column[2] = {-1, -1};
     for (int col = 0; col < columns; ++col) {
       uint8_t flags = form.flag(line, col);
       if (options.clear_overlay && (flags & CellFlags::Protected)) continue;
@@ -209,7 +236,13 @@ void PdfDocument::add_page(const Form& form, const PrintOptions& options, const 
       } else {
         bool is_bold = flags & CellFlags::Bold;
         const SizedFont& f = is_bold ? c.bold_sized : c.regular_sized;
-        (is_bold ? bold : regular).push_back({f.glyph[ch], x + f.x_offset, baseline});
+        std::vector<cairo_glyph_t>& run = is_bold ? bold : regular;
+        int& previous = last_column[is_bold];
+        if (previous >= 0)
+          for (int blank = previous + 1; blank < col; ++blank)
+            run.push_back({f.glyph[' '], l.left + blank * cw + f.x_offset, baseline});
+        previous = col;
+        run.push_back({f.glyph[ch], x + f.x_offset, baseline});
       }
     }
   }
