@@ -6,6 +6,7 @@
 
 #include "fuzz_support.h"
 #include "manual/manual.h"
+#include "platform/file_io.h"
 
 using namespace qlwn;
 
@@ -13,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   size_t index_size = std::min<size_t>((data[0] | data[1] << 8) % (MANUAL_INDEX_BYTES + 8), size - 2);
   const std::string& dir = fuzz::scratch_dir();
-  fuzz::write_file(manual_path(dir, MANUAL_INDEX_FILE), data + 2, index_size);
-  fuzz::write_file(manual_path(dir, MANUAL_TEXT_FILE), data + 2 + index_size, size - 2 - index_size);
+  fuzz::write_file(join_path(dir, MANUAL_INDEX_FILE), data + 2, index_size);
+  fuzz::write_file(join_path(dir, MANUAL_TEXT_FILE), data + 2 + index_size, size - 2 - index_size);
 
   fuzz::HeadlessRun run;
   Program& p = run.p();
