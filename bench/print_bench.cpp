@@ -108,6 +108,8 @@ Result measure(char type, int copies, int repeats, const std::string& dir, void 
 int main(int argc, char** argv) {
   int copies = argc > 1 ? std::atoi(argv[1]) : 1000;
   int repeats = argc > 2 ? std::atoi(argv[2]) : 5;
+  // A third argument picks the printer types to time (e.g. "E" or "C1").
+  std::string only = argc > 3 ? argv[3] : "";
   std::string dir = std::filesystem::temp_directory_path() / ("qlwn-print-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/Fnt00N6N.SFP", std::ios::binary) << std::string(20000, 'f');
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
   std::printf("%d copies of a 64 x 80 form to a file, %d runs each; seconds as min / median\n", copies, repeats);
   bool ok = true;
   for (const Case& k : cases) {
+    if (!only.empty() && only.find(k.type) == std::string::npos) continue;
     Result r = measure(k.type, copies, repeats, dir, k.fill);
     double ratio = r.print.min / r.cat.min;
     std::printf("%s %7.1f MB  print %.3f / %.3f   cat %.3f / %.3f   ratio %.2f (goal %.1f)\n", k.name,

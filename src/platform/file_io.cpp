@@ -246,21 +246,33 @@ std::vector<DirectoryFile> list_regular_files(const std::string& directory, cons
 std::string find_file_any_case(const std::string& path) {
   if (regular_file_exists(path)) return path;
   size_t slash = path.find_last_of('/');
-  std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  std::string name = path.substr(prefix.size());
+  std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string name = path.substr(directory.size());
   if (name.empty()) return {};
-  DIR* handle = ::opendir(prefix.empty() ? "." : prefix.c_str());
-  if (!handle) return {};
+  return AnyCaseDirectory(directory).find(name);
+}
+
+AnyCaseDirectory::AnyCaseDirectory(const std::string& directory) {
+  prefix_ = directory.empty() || directory.back() == '/' ? directory : directory + "/";
+  DIR* handle = ::opendir(prefix_.empty() ? "." : prefix_.c_str());
+  if (!handle) return;
+  while (dirent* e = ::readdir(handle)) names_.emplace_back(e->d_name);
+  ::closedir(handle);
+}
+
+std::string AnyCaseDirectory::find(const std::string& name) const {
+  if (name.empty()) return {};
+  std::string exact = prefix_ + name;
+  if (std::find(names_.begin(), names_.end(), name) != names_.end() && regular_file_exists(exact)) return exact;
   std::string found;
   int matches = 0;
-  while (dirent* e = ::readdir(handle)) {
-    if (!same_ignoring_case(e->d_name, name)) continue;
-    std::string candidate = prefix + e->d_name;
+  for (const std::string& n : names_) {
+    if (!same_ignoring_case(n, name)) continue;
+    std::string candidate = prefix_ + n;
     if (!regular_file_exists(candidate)) continue;
     found = candidate;
     ++matches;
   }
-  ::closedir(handle);
   return matches == 1 ? found : std::string{};
 }
 

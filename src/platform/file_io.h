@@ -64,4 +64,19 @@ std::vector<DirectoryFile> list_regular_files(const std::string& directory, cons
 // directory part kept as given); empty when there is none or more than one.
 std::string find_file_any_case(const std::string& path);
 
+// The names of one directory ("" for the current one), read once, for many
+// lookups by the rule of find_file_any_case: a print that looks for a dozen
+// font and macro files reads the directory once instead of a dozen times.
+class AnyCaseDirectory {
+ public:
+  explicit AnyCaseDirectory(const std::string& directory);
+  // The path of `name` in the directory, in any letter case; empty when there
+  // is no such regular file or more than one.
+  std::string find(const std::string& name) const;
+
+ private:
+  std::string prefix_;  // the directory with its '/', or empty
+  std::vector<std::string> names_;
+};
+
 }  // namespace qlwn

@@ -180,6 +180,16 @@ bool prn_write(PrinterSink& s, int port, const uint8_t* bytes, size_t n) {
     s.failed = true;
     return false;
   }
+  // A block at least as large as the buffer goes out from where it is, when
+  // nothing is waiting before it; what could not be written is kept.
+  if (s.buffer.empty() && !s.failed && n >= PRINTER_BUFFER_SIZE) {
+    size_t done = 0;
+    bool ok = write_all(s, bytes, n, done);
+    s.bytes_written += done;
+    s.failed = !ok;
+    bytes += done;
+    n -= done;
+  }
   // While a failure is pending the bytes are kept but not sent, so that a
   // retry sends them in order.
   s.buffer.insert(s.buffer.end(), bytes, bytes + n);

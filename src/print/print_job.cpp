@@ -9,9 +9,7 @@ void PrintJob::send_sequence(const Sequence& s) {
   put(s.bytes.data(), static_cast<size_t>(n));
 }
 
-void PrintJob::send_sequence(int number) {
-  if (number >= 1 && number <= SEQUENCE_COUNT) send_sequence(config.sequences[number - 1]);
-}
+void PrintJob::send_sequence(int number) { send_sequence(sequence(number)); }
 
 bool PrintJob::write_when_full() {
   // A sink that is not open fails on every write at once, as it always has:

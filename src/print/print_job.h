@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/configuration.h"
+#include "print/output_buffer.h"
 #include "print/print_options.h"
 #include "print/printer_types.h"
 #include "print/printer_wait.h"
@@ -42,9 +43,7 @@ struct PrinterCarry {
 struct PrintJob {
   PrintJob(PrinterSink& sink, int port, const Configuration& config, const PrintOptions& options,
            PrinterCarry& carry)
-      : sink(sink), port(port), config(config), options(options), carry(carry) {
-    out.reserve(PRINT_BLOCK_BYTES + 4096);
-  }
+      : sink(sink), port(port), config(config), options(options), carry(carry), out(PRINT_BLOCK_BYTES + 4096) {}
 
   PrinterSink& sink;
   int port;
@@ -54,7 +53,7 @@ struct PrintJob {
 
   // Bytes built but not yet handed to the sink: one buffer for the whole job,
   // appended to line after line and emptied a block at a time.
-  std::vector<uint8_t> out;
+  OutputBuffer out;
   // The line-graphics characters of the current graphics line, by column.
   std::vector<uint8_t> line_buffer;
   // On/off state of the print-macro characters 224 to 238; cleared per copy.
@@ -66,7 +65,16 @@ struct PrintJob {
   std::unique_ptr<JobDocument> document;
 
   void put(uint8_t b) { out.push_back(b); }
-  void put(const uint8_t* bytes, size_t n) { out.insert(out.end(), bytes, bytes + n); }
+  void put(const uint8_t* bytes, size_t n) { out.append(bytes, n); }
+  // A writer with room for `n` bytes at the end of the buffer; commit() keeps
+  // what it wrote. For drivers that build a line byte by byte.
+  ByteWriter writer(size_t n) { return ByteWriter{out.room(n)}; }
+  void commit(const ByteWriter& w) { out.commit(w.at); }
+  // Sequence `number` (1 to 100); an empty one for other numbers.
+  const Sequence& sequence(int number) const {
+    static const Sequence none{};
+    return number >= 1 && number <= SEQUENCE_COUNT ? config.sequences[number - 1] : none;
+  }
   // Sends a sequence's bytes (at most its 24 code bytes, whatever its count
   // says); an empty sequence sends nothing.
   void send_sequence(const Sequence& s);

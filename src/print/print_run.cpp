@@ -6,6 +6,7 @@
 #include "macros/key_reader.h"
 #include "math/formula_management.h"
 #include "platform/key_codes.h"
+#include "print/copy_replay.h"
 #include "print/drivers/printer_drivers.h"
 #include "print/printer_types.h"
 #include "screen/dialogs/dialog_window.h"
@@ -49,13 +50,6 @@ bool check_job_failure(Program& p, PrintJob& job) {
     }
   }
   return true;
-}
-
-// After a line: the bytes reach the sink a block at a time, and a failed
-// write is asked about.
-bool write_block_and_check(Program& p, PrintJob& job) {
-  job.write_when_full();
-  return check_job_failure(p, job);
 }
 
 // The sequences that precede every line and the page filling: lines per
@@ -102,7 +96,9 @@ bool print_lines(Program& p, PrintJob& job, const PrinterDriver& driver) {
   bool abandoned = false;
   Ticks last_look = 0;
   ProgressFrames frames;
+  CopyReplay replay(driver.copies_alike && copies > 1);
   for (int copy = 1; copy <= copies && !abandoned; ++copy) {
+    if (copy == 2) replay.first_copy_done();
     job.greek_state.fill(false);
     job.send_sequence(SEQ_FORM_INIT);
     win_goto(s, copy_row, copy_col, &win);
@@ -118,9 +114,15 @@ bool print_lines(Program& p, PrintJob& job, const PrinterDriver& driver) {
         win_printf(s, "%d  ", line + 1);
         show_progress(s, frames);
       }
-      send_pitch(job);
-      job.send_sequence(o.draft ? SEQ_DRAFT_QUALITY : SEQ_HIGH_QUALITY);
-      driver.line(job, p.form, line);
+      if (replay.has(line)) {
+        replay.replay(line, job.out);
+      } else {
+        size_t from = job.out.size();
+        send_pitch(job);
+        job.send_sequence(o.draft ? SEQ_DRAFT_QUALITY : SEQ_HIGH_QUALITY);
+        driver.line(job, p.form, line);
+        replay.record(job.out, from);
+      }
       if (!write_block_and_check(p, job) || (look && key_available(p) && abandon_dialog(p))) {
         abandoned = true;
         break;
@@ -201,6 +203,11 @@ void report_failed_print(Program& p, const std::string& detail) {
 
 bool write_and_check(Program& p, PrintJob& job) {
   job.write();
+  return check_job_failure(p, job);
+}
+
+bool write_block_and_check(Program& p, PrintJob& job) {
+  job.write_when_full();
   return check_job_failure(p, job);
 }
 

@@ -44,6 +44,9 @@ bool print_form(Program& p);
 // Hands the job's bytes to the sink; on a failed write asks Retry, Ignore or
 // Abandon. Returns false when the job is to be abandoned.
 bool write_and_check(Program& p, PrintJob& job);
+// The same once a block of bytes is built (drivers call it after each line);
+// a failed write is asked about at once.
+bool write_block_and_check(Program& p, PrintJob& job);
 
 // Tells the user that writes to the printer failed; `detail` names the sink
 // or the error.

@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 using test::PrintFixture;
+using test::set_seq;
 
 // A line driver on its own: a form, a configuration of one type, options and
 // the carried spacing remainder; the bytes a line produces are read from the
@@ -162,6 +163,49 @@ TEST(GraphicsDriver, TypeThreeCarriesItsSpacingRemainder) {
   PrintFixture six('3');
   six.line(0, "\xC4       ");
   EXPECT_EQ(esc3_values(six.print()), (std::vector<int>{0x14, 0x14, 0x0A, 0x1E}));
+}
+
+// Copies: types 1, 2 and 4 send the same bytes for every copy (the run builds
+// the first and sends it again), type 3 goes on paying back its spacing
+// remainder from copy to copy, as one long form would.
+TEST(GraphicsDriver, CopiesRepeatTheFirstExceptTypeThreeSpacing) {
+  struct Case {
+    char type;
+    const char* line;
+  };
+  const Case cases[] = {{'1', "\xC4" "A\xE0" "B\xB3   "}, {'2', "\xDA\xC4\xBF" "x    "}, {'4', "\xC9\xCD\xBB" "y    "}};
+  for (const Case& k : cases) {
+    auto print = [&](int copies) {
+      PrintFixture f(k.type);
+      set_seq(f.config(), SEQ_PRINTER_INIT, "PI");
+      set_seq(f.config(), SEQ_PRINTER_EXIT, "PX");
+      set_seq(f.config(), SEQ_FIRST_GREEK, "<a");
+      set_seq(f.config(), SEQ_FIRST_GREEK + 1, "a>");
+      f.line(0, k.line);
+      f.options().copies = copies;
+      f.options().lines_per_page = 4;
+      return f.print();
+    };
+    std::string one = print(1);
+    ASSERT_EQ(one.substr(0, 2), "PI");
+    ASSERT_EQ(one.substr(one.size() - 2), "PX");
+    std::string copy = one.substr(2, one.size() - 4);
+    EXPECT_EQ(print(3), "PI" + repeat(copy, 3) + "PX") << k.type;
+  }
+
+  auto spacings = [](int lines, int copies) {
+    PrintFixture f('3');
+    f.h.p().form.settings.lines = lines;
+    for (int l = 0; l < lines; ++l) f.line(l, "\xC4       ");
+    f.options().six_lpi = false;  // eight lines per inch: half steps to carry
+    f.options().eight_lpi = true;
+    f.options().copies = copies;
+    return esc3_values(f.print());
+  };
+  std::vector<int> two_copies = spacings(8, 2);
+  EXPECT_EQ(two_copies, spacings(16, 1));
+  EXPECT_NE(std::vector<int>(two_copies.begin(), two_copies.begin() + 32),
+            std::vector<int>(two_copies.begin() + 32, two_copies.end()));
 }
 
 TEST(GraphicsDriver, ThreeSpacingsOfNineSeventySecondsInch) {

@@ -160,6 +160,33 @@ TEST(PrintRun, CopiesAndPageFilling) {
   EXPECT_EQ(lines, 70u);
 }
 
+// The copies after the first are sent from the first copy's bytes; a copy too
+// large to keep (every cell a 24-byte sequence, user attributes switching
+// cell by cell) is built every time, with the same result.
+TEST(PrintRun, CopiesTooLargeToKeepAreBuiltEachTime) {
+  auto print = [](int copies) {
+    PrintFixture f('C');
+    set_seq(f.config(), SEQ_PRINTER_INIT, "PI");
+    set_seq(f.config(), SEQ_PRINTER_EXIT, "PX");
+    for (int n = SEQ_USER1_ON; n < SEQ_USER1_ON + 8; ++n) set_seq(f.config(), n, std::string(24, char('a' + n % 26)));
+    set_seq(f.config(), 0xC4 - 155, std::string(24, '-'));
+    Form& form = f.h.p().form;
+    form.settings.lines = FORM_MAX_LINES;
+    form.settings.columns = FORM_MAX_COLUMNS;
+    for (int l = 0; l < FORM_MAX_LINES; ++l)
+      for (int c = 0; c < FORM_MAX_COLUMNS; ++c) {
+        form.cell(l, c).ch = 0xC4;
+        form.flag(l, c) = c % 2 ? CellFlags::Attr1 | CellFlags::Attr3 : CellFlags::Attr2 | CellFlags::Attr4;
+      }
+    f.options().copies = copies;
+    return f.print();
+  };
+  std::string one = print(1);
+  ASSERT_GT(one.size(), 2u << 20);
+  std::string copy = one.substr(2, one.size() - 4);
+  EXPECT_TRUE(print(2) == "PI" + copy + copy + "PX");
+}
+
 TEST(PrintRun, CountAboveTwentyFourSendsTheTwentyFourBytes) {
   PrintFixture f('A');
   Sequence& s = f.config().sequences[SEQ_PRINTER_INIT - 1];

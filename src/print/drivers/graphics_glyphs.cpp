@@ -1,5 +1,7 @@
 #include "print/drivers/graphics_glyphs.h"
 
+#include <cstddef>
+
 namespace qlwn {
 
 namespace {
@@ -114,9 +116,23 @@ constexpr std::array<Glyph8, GLYPH_COUNT> GLYPHS_8 = {{
 constexpr Glyph6 BLANK_6{};
 constexpr Glyph8 BLANK_8{};
 
-bool has_glyph(uint8_t ch) { return ch >= FIRST_GLYPH && ch < FIRST_GLYPH + GLYPH_COUNT; }
+constexpr bool has_glyph(int ch) { return ch >= FIRST_GLYPH && ch < FIRST_GLYPH + GLYPH_COUNT; }
+
+template <class Glyph>
+constexpr std::array<Glyph, 256> by_char(const std::array<Glyph, GLYPH_COUNT>& glyphs) {
+  std::array<Glyph, 256> all{};
+  for (int ch = 0; ch < 256; ++ch)
+    if (has_glyph(ch)) all[static_cast<size_t>(ch)] = glyphs[static_cast<size_t>(ch - FIRST_GLYPH)];
+  return all;
+}
+
+constexpr std::array<Glyph6, 256> GLYPHS_6_BY_CHAR = by_char(GLYPHS_6);
+constexpr std::array<Glyph8, 256> GLYPHS_8_BY_CHAR = by_char(GLYPHS_8);
 
 }  // namespace
+
+const std::array<Glyph6, 256>& glyphs6() { return GLYPHS_6_BY_CHAR; }
+const std::array<Glyph8, 256>& glyphs8() { return GLYPHS_8_BY_CHAR; }
 
 const Glyph6& glyph6(uint8_t ch) { return has_glyph(ch) ? GLYPHS_6[ch - FIRST_GLYPH] : BLANK_6; }
 

@@ -25,5 +25,8 @@ struct Glyph8 {
 // outside 176 to 223.
 const Glyph6& glyph6(uint8_t ch);
 const Glyph8& glyph8(uint8_t ch);
+// The same for every byte at once, for the band printers' inner loops.
+const std::array<Glyph6, 256>& glyphs6();
+const std::array<Glyph8, 256>& glyphs8();
 
 }  // namespace qlwn

@@ -43,19 +43,22 @@ uint8_t cell_attributes(uint8_t flags) {
   return a;
 }
 
-void switch_off(PrintJob& job, uint8_t attrs) {
-  if (attrs & ATTR_UNDERLINE) job.put(UNDERLINE_OFF, sizeof UNDERLINE_OFF);
-  if (attrs & ATTR_BOLD) job.put(BOLD_OFF, sizeof BOLD_OFF);
+void switch_off(const PrintJob& job, ByteWriter& w, uint8_t attrs) {
+  if (attrs & ATTR_UNDERLINE) w.put(UNDERLINE_OFF);
+  if (attrs & ATTR_BOLD) w.put(BOLD_OFF);
   for (int k = 0; k < 4; ++k)
-    if (attrs & attr_user(k)) job.send_sequence(SEQ_USER1_ON + 2 * k + 1);
+    if (attrs & attr_user(k)) w.sequence(job.sequence(SEQ_USER1_ON + 2 * k + 1));
 }
 
-void switch_on(PrintJob& job, uint8_t attrs) {
-  if (attrs & ATTR_UNDERLINE) job.put(UNDERLINE_ON, sizeof UNDERLINE_ON);
-  if (attrs & ATTR_BOLD) job.put(BOLD_ON, sizeof BOLD_ON);
+void switch_on(const PrintJob& job, ByteWriter& w, uint8_t attrs) {
+  if (attrs & ATTR_UNDERLINE) w.put(UNDERLINE_ON);
+  if (attrs & ATTR_BOLD) w.put(BOLD_ON);
   for (int k = 0; k < 4; ++k)
-    if (attrs & attr_user(k)) job.send_sequence(SEQ_USER1_ON + 2 * k);
+    if (attrs & attr_user(k)) w.sequence(job.sequence(SEQ_USER1_ON + 2 * k));
 }
+
+// The most switch_off or switch_on sends: two escape codes and four sequences.
+constexpr size_t SWITCH_ROOM = sizeof UNDERLINE_OFF + sizeof BOLD_OFF + 4 * SEQUENCE_ROOM;
 
 // The text pass: the characters with their attribute codes; line-graphics
 // characters go to the line buffer and print as blanks. Returns whether the
@@ -67,6 +70,9 @@ bool text_pass(PrintJob& job, const Form& f, int line) {
   const uint8_t* flags = &f.flags[cell_index(line, 0)];
   const auto& draft = draft_table();
   job.line_buffer.assign(static_cast<size_t>(columns), ' ');
+  uint8_t* graphic = job.line_buffer.data();
+  // Per cell: attributes off and on, then a character or a sequence.
+  ByteWriter w = job.writer(static_cast<size_t>(columns + 1) * (2 * SWITCH_ROOM + SEQUENCE_ROOM));
   bool graphics = false;
   uint8_t on = 0;
   for (int c = 0; c < columns; ++c) {
@@ -75,32 +81,33 @@ bool text_pass(PrintJob& job, const Form& f, int line) {
     if (o.small_text) wanted &= static_cast<uint8_t>(~ATTR_BOLD);
     bool hidden = o.clear_overlay && (flags[c] & CellFlags::Protected);
     uint8_t ending = on & ~wanted;
-    switch_off(job, ending);
+    if (ending) switch_off(job, w, ending);
     on &= static_cast<uint8_t>(~ending);
     if (!hidden) {
       uint8_t starting = wanted & ~on;
-      switch_on(job, starting);
+      if (starting) switch_on(job, w, starting);
       on |= starting;
     }
     uint8_t ch = cells[c].ch;
     if (ch == CHAR_FIELD_MARKER || hidden) {
-      job.put(' ');
+      w.put(' ');
     } else if (o.draft) {
-      job.put(draft[ch]);
+      w.put(draft[ch]);
     } else if (ch >= FIRST_GRAPHIC_CHAR && ch <= LAST_GRAPHIC_CHAR) {
-      job.line_buffer[static_cast<size_t>(c)] = ch;
+      graphic[c] = ch;
       graphics = true;
-      job.put(' ');
+      w.put(' ');
     } else if (ch >= FIRST_GREEK_CHAR && ch <= LAST_GREEK_CHAR) {
       int k = ch - FIRST_GREEK_CHAR;
       bool& state = job.greek_state[k];
       state = !state;
-      job.send_sequence(SEQ_FIRST_GREEK + 2 * k + (state ? 0 : 1));
+      w.sequence(job.sequence(SEQ_FIRST_GREEK + 2 * k + (state ? 0 : 1)));
     } else {
-      job.put(ch);
+      w.put(ch);
     }
   }
-  switch_off(job, on);
+  switch_off(job, w, on);
+  job.commit(w);
   return graphics && !o.draft;
 }
 
@@ -108,37 +115,45 @@ bool text_pass(PrintJob& job, const Form& f, int line) {
 int band_repeat(const PrintOptions& o) { return o.very_dark && !o.small_text ? 2 : 1; }
 
 // The bit-image header for `dots` dot columns.
-void band_header(PrintJob& job, int repeat, int dots) {
-  job.put(ESC);
-  job.put(repeat == 1 && !job.options.small_text ? SINGLE_DENSITY : DOUBLE_DENSITY);
-  job.put(static_cast<uint8_t>(dots & 0xFF));
-  job.put(static_cast<uint8_t>((dots >> 8) & 0xFF));
+void band_header(const PrintJob& job, ByteWriter& w, int repeat, int dots) {
+  w.put(ESC);
+  w.put(repeat == 1 && !job.options.small_text ? SINGLE_DENSITY : DOUBLE_DENSITY);
+  w.put(static_cast<uint8_t>(dots & 0xFF));
+  w.put(static_cast<uint8_t>((dots >> 8) & 0xFF));
 }
 
 // One band: each glyph column `repeat` times, masked; with small text the
-// last column of each glyph once more.
-template <size_t N>
-void band(PrintJob& job, const std::array<uint8_t, N>& (*columns_of)(uint8_t), uint8_t mask, int repeat) {
+// last column of each glyph once more. `half` picks the upper or lower band.
+template <class Glyph, size_t N>
+void band(const PrintJob& job, ByteWriter& w, const std::array<Glyph, 256>& glyphs,
+          std::array<uint8_t, N> Glyph::*half, uint8_t mask, int repeat) {
   bool small = job.options.small_text;
+  uint8_t* at = w.at;
   for (uint8_t ch : job.line_buffer) {
-    const std::array<uint8_t, N>& g = columns_of(ch);
-    for (uint8_t b : g) {
-      uint8_t dots = b & mask;
-      job.put(dots);
-      if (repeat == 2) job.put(dots);
+    const std::array<uint8_t, N>& g = glyphs[ch].*half;
+    if (repeat == 2) {
+      for (uint8_t b : g) {
+        at[0] = at[1] = b & mask;
+        at += 2;
+      }
+    } else {
+      for (uint8_t b : g) *at++ = b & mask;
     }
-    if (small) job.put(g[N - 1] & mask);
+    if (small) *at++ = g[N - 1] & mask;
   }
+  w.at = at;
 }
 
-const std::array<uint8_t, 6>& upper6(uint8_t ch) { return glyph6(ch).upper; }
-const std::array<uint8_t, 6>& lower6(uint8_t ch) { return glyph6(ch).lower; }
-const std::array<uint8_t, 8>& upper8(uint8_t ch) { return glyph8(ch).upper; }
-const std::array<uint8_t, 8>& lower8(uint8_t ch) { return glyph8(ch).lower; }
+// The most one band of `chars` characters of N dot columns takes.
+template <size_t N>
+size_t band_room(size_t chars) {
+  return 4 + chars * (2 * N + 1);
+}
 
-}  // namespace
+// The most one line spacing command takes (ESC A n ESC 2 ESC A n).
+constexpr size_t SPACING_ROOM = 8;
 
-void set_line_spacing(PrintJob& job, int n) {
+void line_spacing(PrintJob& job, ByteWriter& w, int n) {
   if (job.config.printer_type == '3') {
     // ESC 3 k: k/180 inch. The fraction lost to whole steps is carried and
     // paid back one step at a time once it reaches 0.92.
@@ -150,17 +165,31 @@ void set_line_spacing(PrintJob& job, int n) {
       remainder -= 0.92;
     }
     const uint8_t bytes[] = {ESC, '3', static_cast<uint8_t>(k)};
-    job.put(bytes, sizeof bytes);
+    w.put(bytes);
     return;
   }
   // ESC A n (n/72 inch), ESC 2 (use it), ESC A n again.
   const uint8_t bytes[] = {ESC, 'A', static_cast<uint8_t>(n), ESC, '2', ESC, 'A', static_cast<uint8_t>(n)};
-  job.put(bytes, sizeof bytes);
+  w.put(bytes);
+}
+
+void line_spacing_thinkjet(ByteWriter& w, int n) {
+  const uint8_t bytes[] = {ESC, 'A', static_cast<uint8_t>(n)};  // ESC A n: n/72 inch
+  w.put(bytes);
+}
+
+}  // namespace
+
+void set_line_spacing(PrintJob& job, int n) {
+  ByteWriter w = job.writer(SPACING_ROOM);
+  line_spacing(job, w, n);
+  job.commit(w);
 }
 
 void set_line_spacing_thinkjet(PrintJob& job, int n) {
-  const uint8_t bytes[] = {ESC, 'A', static_cast<uint8_t>(n)};  // ESC A n: n/72 inch
-  job.put(bytes, sizeof bytes);
+  ByteWriter w = job.writer(SPACING_ROOM);
+  line_spacing_thinkjet(w, n);
+  job.commit(w);
 }
 
 void print_bands_9pin(PrintJob& job) {
@@ -174,18 +203,20 @@ void print_bands_9pin(PrintJob& job) {
   uint8_t upper_mask = type == '3' && eight ? 0x7E : 0xFF;
   uint8_t lower_mask = eight ? (type == '3' ? 0xC0 : 0x80) : (type == '1' ? 0xFF : 0x70);
 
-  set_line_spacing(job, 8);
-  band_header(job, repeat, dots);
-  band<6>(job, upper6, upper_mask, repeat);
-  set_line_spacing(job, 8);
-  job.put(CR);
-  job.put(LF);
-  band_header(job, repeat, dots);
-  band<6>(job, lower6, lower_mask, repeat);
-  set_line_spacing(job, eight ? 1 : 4);
-  job.put(CR);
-  job.put(LF);
-  set_line_spacing(job, eight ? 9 : 12);
+  ByteWriter w = job.writer(4 * SPACING_ROOM + 4 + 2 * band_room<6>(job.line_buffer.size()));
+  line_spacing(job, w, 8);
+  band_header(job, w, repeat, dots);
+  band(job, w, glyphs6(), &Glyph6::upper, upper_mask, repeat);
+  line_spacing(job, w, 8);
+  w.put(CR);
+  w.put(LF);
+  band_header(job, w, repeat, dots);
+  band(job, w, glyphs6(), &Glyph6::lower, lower_mask, repeat);
+  line_spacing(job, w, eight ? 1 : 4);
+  w.put(CR);
+  w.put(LF);
+  line_spacing(job, w, eight ? 9 : 12);
+  job.commit(w);
 }
 
 void print_bands_thinkjet(PrintJob& job) {
@@ -195,40 +226,40 @@ void print_bands_thinkjet(PrintJob& job) {
   bool eight = !o.six_lpi;
   int dots = o.small_text ? 9 * n : repeat == 2 ? 16 * n : 8 * n;
 
-  set_line_spacing_thinkjet(job, 8);
-  band_header(job, repeat, dots);
-  band<8>(job, upper8, 0xFF, repeat);
-  set_line_spacing_thinkjet(job, 8);
-  job.put(CR);
-  job.put(LF);
-  band_header(job, repeat, dots);
-  band<8>(job, lower8, eight ? 0xF0 : 0xFF, repeat);
-  set_line_spacing_thinkjet(job, eight ? 4 : 8);
-  job.put(CR);
-  job.put(LF);
-  set_line_spacing_thinkjet(job, eight ? 12 : 16);
+  ByteWriter w = job.writer(4 * SPACING_ROOM + 4 + 2 * band_room<8>(job.line_buffer.size()));
+  line_spacing_thinkjet(w, 8);
+  band_header(job, w, repeat, dots);
+  band(job, w, glyphs8(), &Glyph8::upper, 0xFF, repeat);
+  line_spacing_thinkjet(w, 8);
+  w.put(CR);
+  w.put(LF);
+  band_header(job, w, repeat, dots);
+  band(job, w, glyphs8(), &Glyph8::lower, eight ? 0xF0 : 0xFF, repeat);
+  line_spacing_thinkjet(w, eight ? 4 : 8);
+  w.put(CR);
+  w.put(LF);
+  line_spacing_thinkjet(w, eight ? 12 : 16);
+  job.commit(w);
 }
 
 void print_graphics_line(PrintJob& job, const Form& form, int line) {
   if (line < 0 || line >= FORM_MAX_LINES) return;
-  if (text_pass(job, form, line)) {
-    job.put(CR);
+  bool graphics = text_pass(job, form, line);
+  job.put(CR);
+  if (graphics)
     print_bands_9pin(job);
-  } else {
-    job.put(CR);
+  else
     job.put(LF);
-  }
 }
 
 void print_thinkjet_line(PrintJob& job, const Form& form, int line) {
   if (line < 0 || line >= FORM_MAX_LINES) return;
-  if (text_pass(job, form, line)) {
-    job.put(CR);
+  bool graphics = text_pass(job, form, line);
+  job.put(CR);
+  if (graphics)
     print_bands_thinkjet(job);
-  } else {
-    job.put(CR);
+  else
     job.put(LF);
-  }
 }
 
 }  // namespace qlwn

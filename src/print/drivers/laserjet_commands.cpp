@@ -1,5 +1,6 @@
 #include "print/drivers/laserjet_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,59 +15,49 @@ void put_text(PrintJob& job, const char* text) {
   job.put(reinterpret_cast<const uint8_t*>(text), std::strlen(text));
 }
 
-// Fonts by user attributes: index bit 0 user 1, bit 1 user 2, bit 2 user 3,
-// bit 3 user 4. Single attributes give their own number; combinations with
-// user 4 give 5 to 9 and 14, 15; combinations without it 10 to 13.
-constexpr int FONT_OF_USERS[16] = {
-    0,   // none
-    1,   // 1
-    2,   // 2
-    10,  // 1 2
-    3,   // 3
-    11,  // 1 3
-    12,  // 2 3
-    13,  // 1 2 3
-    4,   // 4
-    5,   // 1 4
-    6,   // 2 4
-    14,  // 1 2 4
-    7,   // 3 4
-    8,   // 1 3 4
-    9,   // 2 3 4
-    15,  // 1 2 3 4
-};
-
 }  // namespace
 
-int cell_font_of_flags(uint8_t flags) {
-  int users = ((flags & CellFlags::Attr1) ? 1 : 0) | ((flags & CellFlags::Attr2) ? 2 : 0) |
-              ((flags & CellFlags::Attr3) ? 4 : 0) | ((flags & CellFlags::Attr4) ? 8 : 0);
-  return FONT_OF_USERS[users];
+uint8_t* put_goto_cell(uint8_t* at, int line, int column) {
+  ByteWriter w{at};
+  w.text("\x1B&a");
+  w.decimal(static_cast<unsigned>(line), 3);
+  w.text("R\x1B&a");
+  w.decimal(static_cast<unsigned>(column), 3);
+  w.put('C');
+  return w.at;
 }
 
-int cell_font(const Form& form, int line, int column) { return cell_font_of_flags(form.flag(line, column)); }
+uint8_t* put_select_font(uint8_t* at, const LaserJetFonts& fonts, int font) {
+  ByteWriter w{at};
+  w.text("\x1B(");
+  w.decimal(static_cast<unsigned>(font), 2);
+  w.put('X');
+  if (font < 0 || font >= LASERJET_FONTS) return w.at;
+  const std::string& hmi = fonts.hmi[static_cast<size_t>(font)];
+  const std::string& vmi = fonts.vmi[static_cast<size_t>(font)];
+  if (!hmi.empty()) {
+    w.text("\x1B&k");
+    w.put(reinterpret_cast<const uint8_t*>(hmi.data()), std::min(hmi.size(), MOTION_VALUE_ROOM));
+    w.put('H');
+  }
+  if (!vmi.empty()) {
+    w.text("\x1B&l");
+    w.put(reinterpret_cast<const uint8_t*>(vmi.data()), std::min(vmi.size(), MOTION_VALUE_ROOM));
+    w.put('C');
+  }
+  return w.at;
+}
 
 void goto_cell(PrintJob& job, int line, int column) {
-  char text[32];
-  std::snprintf(text, sizeof text, "\x1B&a%03dR\x1B&a%03dC", line, column);
-  put_text(job, text);
+  ByteWriter w = job.writer(GOTO_CELL_ROOM);
+  goto_cell(w, line, column);
+  job.commit(w);
 }
 
 void select_font(PrintJob& job, const LaserJetFonts& fonts, int font) {
-  char text[16];
-  std::snprintf(text, sizeof text, "\x1B(%02dX", font);
-  put_text(job, text);
-  if (font < 0 || font >= LASERJET_FONTS) return;
-  if (!fonts.hmi[font].empty()) {
-    put_text(job, "\x1B&k");
-    put_text(job, fonts.hmi[font].c_str());
-    put_text(job, "H");
-  }
-  if (!fonts.vmi[font].empty()) {
-    put_text(job, "\x1B&l");
-    put_text(job, fonts.vmi[font].c_str());
-    put_text(job, "C");
-  }
+  ByteWriter w = job.writer(SELECT_FONT_ROOM);
+  select_font(w, fonts, font);
+  job.commit(w);
 }
 
 void send_orientation(PrintJob& job, bool landscape) { put_text(job, landscape ? "\x1B&l1O" : "\x1B&l0O"); }
@@ -84,7 +75,5 @@ void send_font_id(PrintJob& job, int font) {
 }
 
 void send_font_permanent(PrintJob& job) { put_text(job, "\x1B*c4F"); }
-
-void send_underline(PrintJob& job, bool on) { put_text(job, on ? "\x1B&dD" : "\x1B&d@"); }
 
 }  // namespace qlwn

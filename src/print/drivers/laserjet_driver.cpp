@@ -7,6 +7,7 @@
 
 #include "forms/form_model.h"
 #include "macros/key_reader.h"
+#include "platform/file_io.h"
 #include "print/drivers/laserjet_commands.h"
 #include "print/drivers/laserjet_files.h"
 #include "print/drivers/laserjet_passes.h"
@@ -80,7 +81,7 @@ struct DownloadWindow {
 
 }  // namespace
 
-bool download_macros(Program& p, PrintJob& job, LaserJetFonts& fonts, bool landscape) {
+bool download_macros(Program& p, PrintJob& job, const AnyCaseDirectory& here, LaserJetFonts& fonts, bool landscape) {
   DownloadWindow w(p, "Downloading HP LaserJet Print Macros", " Trying to locate print macro: ",
                    "\n Downloading macros to printer. ");
   fonts.macro_referenced.fill(false);
@@ -97,7 +98,7 @@ bool download_macros(Program& p, PrintJob& job, LaserJetFonts& fonts, bool lands
     std::string name = macro_file_name(k, landscape);
     w.show_name(name);
     std::optional<std::vector<uint8_t>> bytes;
-    if (fonts.macro_referenced[k - 1]) bytes = read_download_file(name);
+    if (fonts.macro_referenced[k - 1]) bytes = read_download_file(here, name);
     if (bytes) {
       fonts.macro_found[k - 1] = true;
       w.add_to_list(k);
@@ -114,7 +115,7 @@ bool download_macros(Program& p, PrintJob& job, LaserJetFonts& fonts, bool lands
   return true;
 }
 
-bool download_fonts(Program& p, PrintJob& job, LaserJetFonts& fonts, bool landscape) {
+bool download_fonts(Program& p, PrintJob& job, const AnyCaseDirectory& here, LaserJetFonts& fonts, bool landscape) {
   DownloadWindow w(p, "Downloading HP LaserJet Fonts",
                    landscape ? " Trying to locate font (with it's .HML and .VML):  "
                              : " Trying to locate font (with it's .HMP and .VMP):  ",
@@ -135,15 +136,15 @@ bool download_fonts(Program& p, PrintJob& job, LaserJetFonts& fonts, bool landsc
     fonts.hmi[font].clear();
     fonts.vmi[font].clear();
     std::optional<std::vector<uint8_t>> bytes;
-    if (fonts.referenced[font]) bytes = read_download_file(name);
+    if (fonts.referenced[font]) bytes = read_download_file(here, name);
     if (bytes) {
       fonts.loaded[font] = true;
       w.add_to_list(font);
       send_font_id(job, font);
       job.put(bytes->data(), bytes->size());
       send_font_permanent(job);
-      fonts.hmi[font] = read_motion_value(motion_file_name(name, "HM", landscape));
-      fonts.vmi[font] = read_motion_value(motion_file_name(name, "VM", landscape));
+      fonts.hmi[font] = read_motion_value(here, motion_file_name(name, "HM", landscape));
+      fonts.vmi[font] = read_motion_value(here, motion_file_name(name, "VM", landscape));
       if (!write_and_check(p, job)) return false;
     } else {
       missing = missing || fonts.referenced[font];
@@ -180,13 +181,15 @@ bool print_laserjet_form(Program& p, PrintJob& job) {
   job.send_sequence(SEQ_PRINTER_INIT);
   job.send_sequence(SEQ_FORM_INIT);
   LaserJetFonts fonts;
+  // Fonts and print macros are looked up in the current directory, read once.
+  AnyCaseDirectory here("");
   AbandonCheck abandon;
   bool abandoned = false;
-  bool ok = write_and_check(p, job) && download_macros(p, job, fonts, landscape);
+  bool ok = write_and_check(p, job) && download_macros(p, job, here, fonts, landscape);
   if (ok) abandoned = abandon(p);
   if (ok && !abandoned) {
     win_puts(s, "\n Searching form for soft fonts and downloading those referenced ...");
-    ok = download_fonts(p, job, fonts, landscape);
+    ok = download_fonts(p, job, here, fonts, landscape);
     if (ok) abandoned = abandon(p);
   }
   if (ok && !abandoned) {
@@ -207,7 +210,7 @@ bool print_laserjet_form(Program& p, PrintJob& job) {
           break;
         }
         laserjet_pass_line(job, f, fonts, pass, line, line == lines - 1);
-        if (!write_and_check(p, job)) {
+        if (!write_block_and_check(p, job)) {
           ok = false;
           break;
         }

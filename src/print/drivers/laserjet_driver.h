@@ -7,6 +7,7 @@ namespace qlwn {
 
 struct LaserJetFonts;
 struct PrintJob;
+class AnyCaseDirectory;
 struct Program;
 
 // The whole type E print of the form in memory. Returns true when the user
@@ -15,8 +16,8 @@ bool print_laserjet_form(Program& p, PrintJob& job);
 
 // Downloads the referenced print macros (marks in `fonts`). Returns false
 // when a failed write abandoned the job.
-bool download_macros(Program& p, PrintJob& job, LaserJetFonts& fonts, bool landscape);
+bool download_macros(Program& p, PrintJob& job, const AnyCaseDirectory& here, LaserJetFonts& fonts, bool landscape);
 // Downloads the referenced soft fonts with their motion values.
-bool download_fonts(Program& p, PrintJob& job, LaserJetFonts& fonts, bool landscape);
+bool download_fonts(Program& p, PrintJob& job, const AnyCaseDirectory& here, LaserJetFonts& fonts, bool landscape);
 
 }  // namespace qlwn

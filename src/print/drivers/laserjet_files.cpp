@@ -35,14 +35,14 @@ std::string motion_file_name(const std::string& font_name, const char* kind, boo
   return font_name.substr(0, dot) + "." + kind + (landscape ? "L" : "P");
 }
 
-std::optional<std::vector<uint8_t>> read_download_file(const std::string& name) {
-  std::string path = find_file_any_case(name);
+std::optional<std::vector<uint8_t>> read_download_file(const AnyCaseDirectory& directory, const std::string& name) {
+  std::string path = directory.find(name);
   if (path.empty()) return std::nullopt;
   return read_whole_file(path, MAX_DOWNLOAD_BYTES);
 }
 
-std::string read_motion_value(const std::string& name) {
-  std::string path = find_file_any_case(name);
+std::string read_motion_value(const AnyCaseDirectory& directory, const std::string& name) {
+  std::string path = directory.find(name);
   if (path.empty()) return {};
   auto bytes = read_file_prefix(path, MOTION_VALUE_CHARS);
   if (!bytes) return {};

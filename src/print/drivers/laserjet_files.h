@@ -11,6 +11,7 @@
 namespace qlwn {
 
 struct PrintOptions;
+class AnyCaseDirectory;
 
 // Print macro k (1 to 15): "Macro01P.HPM", "Macro01L.HPM" in landscape.
 std::string macro_file_name(int k, bool landscape);
@@ -21,14 +22,14 @@ std::string font_file_name(int font, const PrintOptions& options, bool landscape
 // name with the extension kind + P or L.
 std::string motion_file_name(const std::string& font_name, const char* kind, bool landscape);
 
-// The bytes of a macro or font file found in any letter case: nothing when
-// there is none, it is not a regular file, it is larger than the bound or a
-// read fails.
-std::optional<std::vector<uint8_t>> read_download_file(const std::string& name);
+// The bytes of a macro or font file found in `directory` in any letter case:
+// nothing when there is none, it is not a regular file, it is larger than the
+// bound or a read fails.
+std::optional<std::vector<uint8_t>> read_download_file(const AnyCaseDirectory& directory, const std::string& name);
 
 // The motion value of a motion file: its first line (at most 6 characters,
 // up to a carriage return or line feed), without leading and trailing
 // blanks; empty when there is no such file.
-std::string read_motion_value(const std::string& name);
+std::string read_motion_value(const AnyCaseDirectory& directory, const std::string& name);
 
 }  // namespace qlwn

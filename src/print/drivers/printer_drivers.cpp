@@ -11,18 +11,19 @@ namespace qlwn {
 namespace {
 
 const PrinterDriver DRIVERS[] = {
-    {'A', print_text_line, nullptr, nullptr},
-    {'B', print_text_line, nullptr, nullptr},
-    {'C', print_text_line, nullptr, nullptr},
-    {'D', print_text_line, nullptr, nullptr},
-    {'F', print_text_line, nullptr, nullptr},
-    {'G', print_text_line, nullptr, nullptr},
-    {'H', print_text_line, nullptr, run_font_batch},
+    {'A', print_text_line, nullptr, nullptr, true},
+    {'B', print_text_line, nullptr, nullptr, true},
+    {'C', print_text_line, nullptr, nullptr, true},
+    {'D', print_text_line, nullptr, nullptr, true},
+    {'F', print_text_line, nullptr, nullptr, true},
+    {'G', print_text_line, nullptr, nullptr, true},
+    {'H', print_text_line, nullptr, run_font_batch, true},
     {'E', nullptr, print_laserjet_form, nullptr},
-    {'1', print_graphics_line, nullptr, nullptr},
-    {'2', print_thinkjet_line, nullptr, nullptr},
-    {'3', print_graphics_line, nullptr, nullptr},
-    {'4', print_graphics_line, nullptr, nullptr},
+    {'1', print_graphics_line, nullptr, nullptr, true},
+    {'2', print_thinkjet_line, nullptr, nullptr, true},
+    // Type 3 carries its line-spacing remainder from line to line.
+    {'3', print_graphics_line, nullptr, nullptr, false},
+    {'4', print_graphics_line, nullptr, nullptr, true},
     {'P', nullptr, print_pdf_form, nullptr},
 };
 

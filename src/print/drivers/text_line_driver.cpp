@@ -27,6 +27,12 @@ void print_text_line(PrintJob& job, const Form& f, int line) {
   bool clear = o.clear_overlay;
   auto shown = [&](int c) { return !(clear && (flags[c] & CellFlags::Protected)); };
 
+  // The most a line can take: three overprints, and per cell four attributes
+  // switched off, four on and a character sent as a sequence; then the line
+  // end and the attributes still on.
+  size_t n = static_cast<size_t>(columns);
+  ByteWriter w = job.writer(3 * (n + 1) + 1 + n * 9 * SEQUENCE_ROOM + 2 + 4 * SEQUENCE_ROOM);
+
   bool bold = false, under = false;
   for (int c = 0; c < columns; ++c) {
     if (!shown(c)) continue;
@@ -34,25 +40,25 @@ void print_text_line(PrintJob& job, const Form& f, int line) {
     if (flags[c] & CellFlags::Underline) under = true;
   }
   if (bold) {
-    job.put(CR);
+    w.put(CR);
     for (int c = 0; c < columns; ++c) {
       uint8_t ch = cells[c].ch;
       bool blank = !(flags[c] & CellFlags::Bold) || !shown(c) || (ch >= FIRST_GREEK_CHAR && ch <= LAST_GREEK_CHAR) ||
                    ch == CHAR_FIELD_MARKER;
-      job.put(blank ? ' ' : ch);
+      w.put(blank ? ' ' : ch);
     }
   }
   if (under) {
-    job.put(CR);
-    for (int c = 0; c < columns; ++c) job.put((flags[c] & CellFlags::Underline) && shown(c) ? '_' : ' ');
+    w.put(CR);
+    for (int c = 0; c < columns; ++c) w.put((flags[c] & CellFlags::Underline) && shown(c) ? '_' : ' ');
   }
   if (bold && under) {
-    job.put(CR);
+    w.put(CR);
     constexpr uint8_t both = CellFlags::Bold | CellFlags::Underline;
-    for (int c = 0; c < columns; ++c) job.put((flags[c] & both) == both && shown(c) ? '_' : ' ');
+    for (int c = 0; c < columns; ++c) w.put((flags[c] & both) == both && shown(c) ? '_' : ' ');
   }
 
-  job.put(CR);
+  w.put(CR);
   // The user attributes switched on, as their flag bits.
   uint8_t on = 0;
   const auto& draft = draft_table();
@@ -65,35 +71,36 @@ void print_text_line(PrintJob& job, const Form& f, int line) {
     uint8_t starting = visible ? user & ~on : 0;
     if (ending | starting) {
       for (int k = 0; k < 4; ++k)
-        if (ending & USER_BITS[k]) job.send_sequence(SEQ_USER1_ON + 2 * k + 1);
+        if (ending & USER_BITS[k]) w.sequence(job.sequence(SEQ_USER1_ON + 2 * k + 1));
       for (int k = 0; k < 4; ++k)
-        if (starting & USER_BITS[k]) job.send_sequence(SEQ_USER1_ON + 2 * k);
+        if (starting & USER_BITS[k]) w.sequence(job.sequence(SEQ_USER1_ON + 2 * k));
       on = static_cast<uint8_t>((on & ~ending) | starting);
     }
     if (!visible) {
-      job.put(' ');
+      w.put(' ');
       continue;
     }
     uint8_t ch = cells[c].ch;
     if (ch == CHAR_FIELD_MARKER) {
-      job.put(' ');
+      w.put(' ');
     } else if (o.draft) {
-      job.put(draft[ch]);
+      w.put(draft[ch]);
     } else if (ch >= FIRST_GRAPHIC_CHAR && ch <= LAST_GRAPHIC_CHAR) {
-      job.send_sequence(ch - 155);
+      w.sequence(job.sequence(ch - 155));
     } else if (ch >= FIRST_GREEK_CHAR && ch <= LAST_GREEK_CHAR) {
       int k = ch - FIRST_GREEK_CHAR;
       bool& state = job.greek_state[k];
       state = !state;
-      job.send_sequence(SEQ_FIRST_GREEK + 2 * k + (state ? 0 : 1));
+      w.sequence(job.sequence(SEQ_FIRST_GREEK + 2 * k + (state ? 0 : 1)));
     } else {
-      job.put(ch);
+      w.put(ch);
     }
   }
-  job.put(CR);
-  job.put(LF);
+  w.put(CR);
+  w.put(LF);
   for (int k = 0; k < 4; ++k)
-    if (on & USER_BITS[k]) job.send_sequence(SEQ_USER1_ON + 2 * k + 1);
+    if (on & USER_BITS[k]) w.sequence(job.sequence(SEQ_USER1_ON + 2 * k + 1));
+  job.commit(w);
 }
 
 }  // namespace qlwn

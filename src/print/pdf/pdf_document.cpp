@@ -11,6 +11,7 @@
 
 #include "forms/form_model.h"
 #include "platform/cp437.h"
+#include "print/output_buffer.h"
 #include "print/pdf/box_drawing.h"
 #include "print/pdf/rect_runs.h"
 #include "print/printer_types.h"
@@ -278,6 +279,11 @@ void PdfDocument::finish() {
 
 void PdfDocument::take_bytes(std::vector<uint8_t>& out) {
   out.insert(out.end(), bytes_.begin(), bytes_.end());
+  bytes_.clear();
+}
+
+void PdfDocument::take_bytes(OutputBuffer& out) {
+  out.append(bytes_.data(), bytes_.size());
   bytes_.clear();
 }
 

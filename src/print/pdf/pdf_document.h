@@ -18,6 +18,7 @@ namespace qlwn {
 
 struct Form;
 struct FormSettings;
+class OutputBuffer;
 
 // Line-drawing lines are this thick, and the two lines of a double line this
 // far apart (centre to centre), as parts of the smaller side of a cell.
@@ -47,6 +48,7 @@ class PdfDocument {
   int page_count() const { return pages_; }
   // Moves the bytes produced so far to the end of `out`.
   void take_bytes(std::vector<uint8_t>& out);
+  void take_bytes(OutputBuffer& out);
 
  private:
   struct Cairo;
