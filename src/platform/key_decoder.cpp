@@ -15,10 +15,23 @@ constexpr std::string_view PASTE_END = "\x1b[201~";
 // whole, however the reads cut it.
 constexpr size_t MAX_SEQUENCE = 48;
 
-// CSI parameter (0x30-0x3F) and intermediate (0x20-0x2F) bytes, and the
-// bytes that end a CSI sequence (0x40-0x7E).
-bool csi_middle(unsigned char c) { return c >= 0x20 && c <= 0x3F; }
-bool csi_final(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
+// The middle of a CSI sequence: parameter bytes (0x30-0x3F), then
+// intermediate bytes (0x20-0x2F). A parameter byte after an intermediate one
+// makes the sequence malformed but does not end it, so that garbage is
+// dropped up to its final byte wherever it grows long. rxvt ends its Shift
+// forms with '$', otherwise an intermediate byte: right after the parameters
+// of a sequence without a private marker it is the final byte.
+struct CsiMiddle {
+  bool params_only = true;  // no intermediate byte yet and no private marker: '$' ends the sequence
+  // Whether c belongs to the middle (then the state moves past it).
+  bool takes(unsigned char c) {
+    if (c < 0x20 || c > 0x3F || (c == '$' && params_only)) return false;
+    if (c < 0x30) params_only = false;
+    return true;
+  }
+};
+// Whether the byte that ended a CSI middle is the sequence's final byte.
+bool csi_final(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || c == '$'; }
 // SS3 parameters are digits and ';'; any other printable byte ends one.
 bool ss3_middle(unsigned char c) { return (c >= '0' && c <= '9') || c == ';'; }
 bool ss3_final(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
@@ -225,16 +238,15 @@ struct Step {
   bool paste_start = false;
   bool paste_end = false;
   bool skip_rest = false;  // an over-long sequence goes on past the bytes at hand
+  bool skip_params_only = false;  // ... and '$' would still end that CSI sequence
 };
 
-// An over-long sequence: its parameter bytes from index 2 on run past
-// MAX_SEQUENCE. The run and the byte that ends it (when it is a final byte)
-// are dropped; a run that goes on to the end of the bytes makes the decoder
-// drop its rest as it arrives. False when the sequence is not over-long.
-bool drop_over_long(std::string_view s, bool final, bool (*middle)(unsigned char), bool (*ends)(unsigned char),
-                    Step& st) {
-  size_t run = 2;
-  while (run < s.size() && middle(static_cast<unsigned char>(s[run]))) ++run;
+// An over-long sequence: its middle, from index 2 up to `run`, goes past
+// MAX_SEQUENCE. The middle and the byte that ends it (when it is a final
+// byte) are dropped; a middle that goes on to the end of the bytes makes the
+// decoder drop its rest as it arrives. False when the sequence is not
+// over-long.
+bool drop_over_long(std::string_view s, size_t run, bool final, bool (*ends)(unsigned char), Step& st) {
   if (run <= MAX_SEQUENCE) return false;
   if (run < s.size()) {
     st.used = run + (ends(static_cast<unsigned char>(s[run])) ? 1 : 0);
@@ -269,25 +281,27 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
     st.used = 6;
     return st;
   }
-  if (drop_over_long(s, final, csi_middle, csi_final, st)) return st;
+  // The reports that use '$' as an intermediate byte carry a private marker.
+  CsiMiddle middle;
+  middle.params_only = !(s[2] >= '<' && s[2] <= '?');
   size_t i = 2;
-  while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x30 && static_cast<unsigned char>(s[i]) <= 0x3F) ++i;
-  size_t params_end = i;
-  // rxvt ends its Shift forms with '$', which is otherwise an intermediate
-  // byte; the reports that use '$' carry a private marker.
-  bool rxvt_shift = i < s.size() && s[i] == '$' && !(params_end > 2 && s[2] >= '<' && s[2] <= '?');
-  if (!rxvt_shift)
-    while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) <= 0x2F) ++i;
+  while (i < s.size() && middle.takes(static_cast<unsigned char>(s[i]))) ++i;
+  if (drop_over_long(s, i, final, csi_final, st)) {
+    st.skip_params_only = middle.params_only;
+    return st;
+  }
   if (i >= s.size()) {
     if (final) st.used = s.size();
     return st;
   }
   unsigned char fin = s[i];
-  if ((fin < 0x40 || fin > 0x7E) && !rxvt_shift) {  // not a sequence after all: drop what was read
+  if (!csi_final(fin)) {  // not a sequence after all: drop what was read
     st.used = i;
     return st;
   }
   st.used = i + 1;
+  size_t params_end = 2;
+  while (params_end < i && static_cast<unsigned char>(s[params_end]) >= 0x30) ++params_end;
   Params p = parse_params(s.substr(2, params_end - 2));
   if (p.private_marker || params_end != i) return st;  // reports and unknown forms
   Mods m = mods_from_param(p.count >= 2 ? p.value[1] : 0);
@@ -344,9 +358,9 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
 Step decode_ss3(std::string_view s, bool final, Mods extra) {
   // s starts with ESC 'O'.
   Step st;
-  if (drop_over_long(s, final, ss3_middle, ss3_final, st)) return st;
   size_t i = 2;
   while (i < s.size() && ss3_middle(static_cast<unsigned char>(s[i]))) ++i;
+  if (drop_over_long(s, i, final, ss3_final, st)) return st;
   if (i >= s.size()) {
     if (final) {
       if (s.size() == 2) st.key = keys::alt('O');  // ESC O alone: Alt+O
@@ -391,11 +405,14 @@ bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
   size_t used = 0;
 
   if (skip_ != Skip::NONE) {
-    // The rest of an over-long sequence: its parameter bytes and the byte
-    // that ends it are dropped.
+    // The rest of an over-long sequence: its middle and the byte that ends
+    // it are dropped.
     unsigned char b = s[0];
-    bool csi = skip_ == Skip::CSI;
-    if (csi ? csi_middle(b) : ss3_middle(b)) {
+    bool csi = skip_ != Skip::SS3;
+    CsiMiddle middle;
+    middle.params_only = skip_ == Skip::CSI_PARAMS;
+    if (csi ? middle.takes(b) : ss3_middle(b)) {
+      if (csi) skip_ = middle.params_only ? Skip::CSI_PARAMS : Skip::CSI;
       pos_ += 1;
       return true;
     }
@@ -488,7 +505,7 @@ bool KeyDecoder::decode_one(std::vector<Key>& out, bool final) {
       }
     }
     if (st.used == 0) return false;
-    if (st.skip_rest) skip_ = seq[1] == '[' ? Skip::CSI : Skip::SS3;
+    if (st.skip_rest) skip_ = seq[1] == 'O' ? Skip::SS3 : st.skip_params_only ? Skip::CSI_PARAMS : Skip::CSI;
     if (st.paste_start) {
       paste_ = true;
       paste_cr_ = false;

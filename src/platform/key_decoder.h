@@ -45,8 +45,9 @@ class KeyDecoder {
   // Takes one character of text from the front of s; see take_utf8.
   bool take_text(std::string_view s, bool final, bool pasted, std::vector<Key>& out, size_t& used) const;
 
-  // Dropping the rest of an over-long CSI or SS3 sequence.
-  enum class Skip { NONE, CSI, SS3 };
+  // Dropping the rest of an over-long CSI or SS3 sequence; CSI_PARAMS while
+  // that CSI sequence has had only parameter bytes, so '$' would end it.
+  enum class Skip { NONE, CSI_PARAMS, CSI, SS3 };
 
   std::string buffer_;
   size_t pos_ = 0;  // bytes of buffer_ already decoded

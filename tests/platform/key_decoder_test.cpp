@@ -139,6 +139,7 @@ TEST(KeyDecoder, RepliesAndGarbageAreNotKeys) {
       {"SGR mouse", "\x1b[<0;10;5Mz", {'z'}},
       {"unknown tilde number", "\x1b[99~", {}},
       {"cut-off sequence at the end", "x\x1b[1;5", {'x'}},
+      {"parameter byte after an intermediate", "\x1b[1 1~x\x1b[?1$1yz", {'x', 'z'}},
       {"overlong sequence", "\x1b[" + std::string(200, '1') + "~q", {'q'}},
   });
 }
@@ -170,11 +171,20 @@ TEST(KeyDecoder, SequencesSplitAcrossReads) {
 
 // A sequence with more parameter bytes than any key has is dropped whole,
 // its final byte included, wherever the reads cut it (over three reads too).
+// A sequence that ended before it grew long is a key, and what follows it
+// is typed.
 TEST(KeyDecoder, OverLongSequencesAreDroppedWholeForEverySplit) {
   const std::string digits(60, '1');
+  std::vector<int> shift_ins_then_digits = {'a', INS};
+  shift_ins_then_digits.insert(shift_ins_then_digits.end(), digits.begin(), digits.end());
+  shift_ins_then_digits.push_back('b');
   const std::vector<Case> cases = {
       {"CSI with a final byte", "a\x1b[" + digits + "~b", {'a', 'b'}},
       {"CSI with intermediates and rxvt '$'", "a\x1b[" + digits + " $Ab", {'a', 'b'}},
+      {"CSI with parameter bytes after an intermediate", "a\x1b[11(" + digits + "~b", {'a', 'b'}},
+      {"report with '$' as an intermediate", "a\x1b[?1$" + digits + "yb", {'a', 'b'}},
+      {"CSI ended by rxvt '$'", "a\x1b[" + digits + "$Ab", {'a', 'A', 'b'}},
+      {"rxvt Shift+Ins, then digits typed", "a\x1b[2$" + digits + "b", shift_ins_then_digits},
       {"CSI ended by a control", "a\x1b[" + digits + "\rb", {'a', ENTER, 'b'}},
       {"CSI ended by Esc", "a\x1b[" + digits + "\x1bOPb", {'a', F1, 'b'}},
       {"SS3", "a\x1bO" + digits + "Pb", {'a', 'b'}},
