@@ -1,10 +1,5 @@
 #include "print/pdf/pdf_document.h"
 
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +8,7 @@
 #include "platform/cp437.h"
 #include "print/output_buffer.h"
 #include "print/pdf/box_drawing.h"
+#include "print/pdf/cairo_library.h"
 #include "print/pdf/rect_runs.h"
 #include "print/printer_types.h"
 
@@ -31,6 +27,10 @@ constexpr uint8_t LAST_BLOCK = 223;
 // Ink coverage of the shading characters 176 to 178, as grey levels.
 constexpr double SHADE_GREY[3] = {0.75, 0.5, 0.25};
 
+// The loaded cairo: a document calls nothing before it has checked that it
+// loaded.
+const CairoLibrary& lib() { return *load_cairo_library(); }
+
 cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
   auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
   bytes->insert(bytes->end(), data, data + length);
@@ -38,20 +38,20 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 }
 
 cairo_font_face_t* find_face(bool bold) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(FONT_PATTERN));
+  FcPattern* pattern = lib().FcNameParse(reinterpret_cast<const FcChar8*>(FONT_PATTERN));
   if (!pattern) return nullptr;
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
+  lib().FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  lib().FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  lib().FcDefaultSubstitute(pattern);
   FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
+  FcPattern* match = lib().FcFontMatch(nullptr, pattern, &result);
+  lib().FcPatternDestroy(pattern);
   if (!match) return nullptr;
   // cairo keeps its own reference to the pattern.
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
-  FcPatternDestroy(match);
-  if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(face);
+  cairo_font_face_t* face = lib().cairo_ft_font_face_create_for_pattern(match);
+  lib().FcPatternDestroy(match);
+  if (lib().cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
+    lib().cairo_font_face_destroy(face);
     return nullptr;
   }
   return face;
@@ -65,31 +65,31 @@ struct SizedFont {
   double x_offset = 0;  // centres the glyph in its cell
 
   void reset() {
-    if (font) cairo_scaled_font_destroy(font);
+    if (font) lib().cairo_scaled_font_destroy(font);
     font = nullptr;
   }
   void make(cairo_font_face_t* face, double size, double cell_width) {
     reset();
     cairo_matrix_t matrix, identity;
-    cairo_matrix_init_scale(&matrix, size, size);
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* options = cairo_font_options_create();
+    lib().cairo_matrix_init_scale(&matrix, size, size);
+    lib().cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = lib().cairo_font_options_create();
     // Metrics as designed, not snapped to a pixel grid: the page is vector.
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    font = cairo_scaled_font_create(face, &matrix, &identity, options);
-    cairo_font_options_destroy(options);
+    lib().cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    lib().cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    font = lib().cairo_scaled_font_create(face, &matrix, &identity, options);
+    lib().cairo_font_options_destroy(options);
     for (int c = 0; c < 256; ++c) {
       std::string_view utf8 = cp437_utf8(static_cast<uint8_t>(c));
       cairo_glyph_t* glyphs = nullptr;
       int count = 0;
-      cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
+      lib().cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
                                        nullptr, nullptr, nullptr);
       glyph[c] = count > 0 ? glyphs[0].index : 0;
-      cairo_glyph_free(glyphs);
+      lib().cairo_glyph_free(glyphs);
     }
     cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(font, "M", &extents);
+    lib().cairo_scaled_font_text_extents(font, "M", &extents);
     x_offset = (cell_width - extents.x_advance) / 2;
   }
 };
@@ -110,8 +110,8 @@ double unit_advance(cairo_font_face_t* face) {
 void fill_rects(cairo_t* cr, std::vector<PaintRect>& rects) {
   if (rects.empty()) return;
   join_rect_runs(rects);
-  for (const PaintRect& r : rects) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-  cairo_fill(cr);
+  for (const PaintRect& r : rects) lib().cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  lib().cairo_fill(cr);
 }
 
 bool is_greek(uint8_t ch) { return ch >= FIRST_GREEK_CHAR && ch <= LAST_GREEK_CHAR; }
@@ -119,6 +119,7 @@ bool is_greek(uint8_t ch) { return ch >= FIRST_GREEK_CHAR && ch <= LAST_GREEK_CH
 }  // namespace
 
 struct PdfDocument::Cairo {
+  std::string load_error;  // why cairo could not be loaded
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   cairo_font_face_t* regular = nullptr;
@@ -142,10 +143,10 @@ struct PdfDocument::Cairo {
   ~Cairo() {
     regular_sized.reset();
     bold_sized.reset();
-    if (cr) cairo_destroy(cr);
-    if (surface) cairo_surface_destroy(surface);
-    if (regular) cairo_font_face_destroy(regular);
-    if (bold) cairo_font_face_destroy(bold);
+    if (cr) lib().cairo_destroy(cr);
+    if (surface) lib().cairo_surface_destroy(surface);
+    if (regular) lib().cairo_font_face_destroy(regular);
+    if (bold) lib().cairo_font_face_destroy(bold);
   }
 
   void size_fonts(const PdfPageLayout& l) {
@@ -163,11 +164,12 @@ struct PdfDocument::Cairo {
 
 PdfDocument::PdfDocument(const PdfPageSettings& settings) : settings_(settings), cairo_(std::make_unique<Cairo>()) {
   Cairo& c = *cairo_;
+  if (!load_cairo_library(&c.load_error)) return;
   c.regular = find_face(false);
   c.bold = find_face(true);
-  c.surface = cairo_pdf_surface_create_for_stream(append_bytes, &bytes_, paper_width(settings.paper),
+  c.surface = lib().cairo_pdf_surface_create_for_stream(append_bytes, &bytes_, paper_width(settings.paper),
                                                   paper_height(settings.paper));
-  c.cr = cairo_create(c.surface);
+  c.cr = lib().cairo_create(c.surface);
 }
 
 PdfDocument::~PdfDocument() {
@@ -175,17 +177,18 @@ PdfDocument::~PdfDocument() {
 }
 
 std::string PdfDocument::error() const {
+  if (!cairo_->load_error.empty()) return cairo_->load_error;
   if (!cairo_->regular || !cairo_->bold) return "no monospaced font found through fontconfig (" + std::string(FONT_PATTERN) + ")";
-  cairo_status_t status = cairo_surface_status(cairo_->surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_status(cairo_->cr);
-  if (status != CAIRO_STATUS_SUCCESS) return std::string("cairo: ") + cairo_status_to_string(status);
+  cairo_status_t status = lib().cairo_surface_status(cairo_->surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = lib().cairo_status(cairo_->cr);
+  if (status != CAIRO_STATUS_SUCCESS) return std::string("cairo: ") + lib().cairo_status_to_string(status);
   return {};
 }
 
 void PdfDocument::set_title(const std::string& title) {
-  if (titled_ || finished_) return;
+  if (titled_ || finished_ || !error().empty()) return;
   titled_ = true;
-  cairo_pdf_surface_set_metadata(cairo_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  lib().cairo_pdf_surface_set_metadata(cairo_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
 }
 
 void PdfDocument::add_page(const Form& form, const PrintOptions& options, const PdfPageLayout& l, int first_line,
@@ -194,7 +197,7 @@ void PdfDocument::add_page(const Form& form, const PrintOptions& options, const 
   Cairo& c = *cairo_;
   cairo_t* cr = c.cr;
   c.size_fonts(l);
-  cairo_pdf_surface_set_size(c.surface, l.page_width, l.page_height);
+  lib().cairo_pdf_surface_set_size(c.surface, l.page_width, l.page_height);
 
   const double cw = l.cell_width, lh = l.line_height;
   const double pen = std::min(cw, lh);
@@ -249,32 +252,32 @@ void PdfDocument::add_page(const Form& form, const PrintOptions& options, const 
   }
 
   for (int k = 0; k < 3; ++k) {
-    cairo_set_source_rgb(cr, SHADE_GREY[k], SHADE_GREY[k], SHADE_GREY[k]);
+    lib().cairo_set_source_rgb(cr, SHADE_GREY[k], SHADE_GREY[k], SHADE_GREY[k]);
     fill_rects(cr, shades[k]);
   }
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  lib().cairo_set_source_rgb(cr, 0, 0, 0);
   fill_rects(cr, solid);
   fill_rects(cr, boxes.bands);
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  lib().cairo_set_source_rgb(cr, 1, 1, 1);
   fill_rects(cr, boxes.gaps);
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  lib().cairo_set_source_rgb(cr, 0, 0, 0);
   fill_rects(cr, boxes.lines);
   if (!regular.empty()) {
-    cairo_set_scaled_font(cr, c.regular_sized.font);
-    cairo_show_glyphs(cr, regular.data(), static_cast<int>(regular.size()));
+    lib().cairo_set_scaled_font(cr, c.regular_sized.font);
+    lib().cairo_show_glyphs(cr, regular.data(), static_cast<int>(regular.size()));
   }
   if (!bold.empty()) {
-    cairo_set_scaled_font(cr, c.bold_sized.font);
-    cairo_show_glyphs(cr, bold.data(), static_cast<int>(bold.size()));
+    lib().cairo_set_scaled_font(cr, c.bold_sized.font);
+    lib().cairo_show_glyphs(cr, bold.data(), static_cast<int>(bold.size()));
   }
-  cairo_show_page(cr);
+  lib().cairo_show_page(cr);
   ++pages_;
 }
 
 void PdfDocument::finish() {
   if (finished_) return;
   finished_ = true;
-  cairo_surface_finish(cairo_->surface);
+  if (cairo_->surface) lib().cairo_surface_finish(cairo_->surface);
 }
 
 void PdfDocument::take_bytes(std::vector<uint8_t>& out) {
