@@ -38,8 +38,7 @@ inline double time_direct(const std::vector<std::string>& args, const std::strin
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-  }
+  while (::waitpid(pid, &status, 0) < 0) {}
   double s = seconds_since(start);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
 }

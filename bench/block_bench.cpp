@@ -80,8 +80,7 @@ class CountingPlatform : public HeadlessPlatform {
 void run_until_script_ends(Program& p) {
   try {
     editor_run(p);
-  } catch (const ScriptExhausted&) {
-  }
+  } catch (const ScriptExhausted&) {}
 }
 
 }  // namespace

@@ -45,9 +45,12 @@ inline size_t cell_change_bound(const qlwn::ScreenImage* prev, const qlwn::Scree
       const qlwn::Cell& cell = next.at(r, c);
       if (prev && qlwn::cells_look_same(cell, prev->at(r, c))) continue;
       if (!(r == last_r && c == last_c + 1)) {
-        if (r == last_r && c - last_c - 1 <= 2) bytes += c - last_c - 1;                    // write through a short gap
-        else if (r == last_r + 1 && c == 0 && last_c == SCREEN_COLS - 1) bytes += 2;  // CR LF
-        else bytes += 3;                                                               // the shortest cursor sequence
+        if (r == last_r && c - last_c - 1 <= 2)
+          bytes += c - last_c - 1;  // write through a short gap
+        else if (r == last_r + 1 && c == 0 && last_c == SCREEN_COLS - 1)
+          bytes += 2;  // CR LF
+        else
+          bytes += 3;  // the shortest cursor sequence
       }
       size_t sgr = sgr_bytes(attr, cell);
       bytes += sgr;

@@ -38,8 +38,7 @@ void queue_typing(HeadlessPlatform& platform, int count) {
 void run_until_script_ends(Program& p) {
   try {
     editor_run(p);
-  } catch (const ScriptExhausted&) {
-  }
+  } catch (const ScriptExhausted&) {}
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 namespace bench {
 
 // Main menu Create, TypeName, the name CARD, 40 lines of 80 columns.
+// clang-format off
 inline const std::vector<std::string> NEW_FORM_KEYS = {
     "c", "t", "\x1b[1;5H", "card", "\r", "\x1b[1;5H", "40", "\r", "\x1b[1;5H", "80", "\r"};
-inline const char NEW_FORM_SCRIPT[] = "\"c\" \"t\" Ctrl+Home \"card\" Enter Ctrl+Home \"40\" Enter Ctrl+Home \"80\" Enter";
+// clang-format on
+inline const char NEW_FORM_SCRIPT[] =
+    "\"c\" \"t\" Ctrl+Home \"card\" Enter Ctrl+Home \"40\" Enter Ctrl+Home \"80\" Enter";
 
 // Sends the keys one step at a time, each once the program has answered the
 // one before, and waits until the editor is drawn and idle.

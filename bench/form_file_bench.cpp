@@ -26,9 +26,12 @@ void fill_mixed(Form& f) {
     for (int column = 0; column < s.columns; ++column) {
       // Blank stretches, box lines, text and scattered attributes.
       uint8_t ch = ' ';
-      if (line % 6 == 0) ch = 196;
-      else if (column % 40 == 0) ch = 179;
-      else if ((line * 31 + column * 7) % 11 < 4) ch = static_cast<uint8_t>('A' + (line + column) % 26);
+      if (line % 6 == 0)
+        ch = 196;
+      else if (column % 40 == 0)
+        ch = 179;
+      else if ((line * 31 + column * 7) % 11 < 4)
+        ch = static_cast<uint8_t>('A' + (line + column) % 26);
       f.cell(line, column).ch = ch;
       f.flag(line, column) = static_cast<uint8_t>(column > 120 ? CellFlags::Protected : (column % 17 == 0 ? 0x30 : 0));
     }

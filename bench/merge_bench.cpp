@@ -48,7 +48,8 @@ void write_letter(const std::string& path) {
       f.flag(line, column + static_cast<int>(i)) = flags;
     }
   };
-  for (int line = 0; line < 20; ++line) put(line, 0, "Line " + std::to_string(line) + " of the letter text", CellFlags::Protected);
+  for (int line = 0; line < 20; ++line)
+    put(line, 0, "Line " + std::to_string(line) + " of the letter text", CellFlags::Protected);
   put(2, 40, "Name: ", CellFlags::Protected);
   put(2, 46, "^", 0);
   put(3, 40, "City: ", CellFlags::Protected);
@@ -61,7 +62,8 @@ void write_letter(const std::string& path) {
 void write_database(const std::string& path, int records) {
   std::string data;
   for (int r = 0; r < records; ++r)
-    data += "Customer " + std::to_string(r) + "\nTown " + std::to_string(r % 997) + "\nCode " + std::to_string(r) + "\n";
+    data +=
+        "Customer " + std::to_string(r) + "\nTown " + std::to_string(r % 997) + "\nCode " + std::to_string(r) + "\n";
   if (!write_file_atomically(path, data)) std::abort();
 }
 
@@ -115,7 +117,8 @@ Figures figures(std::vector<double> v) {
 }  // namespace
 
 int main() {
-  std::string dir = (std::filesystem::temp_directory_path() / ("qlwn-merge-bench-" + std::to_string(getpid()))).string();
+  std::string dir =
+      (std::filesystem::temp_directory_path() / ("qlwn-merge-bench-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(dir);
   const std::string sink = dir + "/LPT1.PRN";
   write_letter(dir + "/LETTER.FOF");

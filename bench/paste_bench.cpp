@@ -75,8 +75,7 @@ size_t minimal_bytes(const std::string& dir) {
     auto program = std::make_unique<Program>(platform);
     try {
       program_main(*program, {});
-    } catch (const ScriptExhausted&) {
-    }
+    } catch (const ScriptExhausted&) {}
   }
   std::filesystem::current_path(old);
   if (!platform.taken) return 0;

@@ -32,12 +32,18 @@ void fill_invoice_form(Form& f) {
       int l = line % 8, c = column % 40;
       uint8_t ch = static_cast<uint8_t>('a' + (line * 7 + column) % 26);
       uint8_t flags = 0;
-      if (l == 0) ch = c == 0 ? 201 : c == 39 ? 187 : 205;       // ╔═╗
-      else if (l == 7) ch = c == 0 ? 200 : c == 39 ? 188 : 205;  // ╚═╝
-      else if (c == 0 || c == 39) ch = 186;                      // ║
-      else if (l == 4) ch = 196;                                 // ─
-      else if (l == 5 && c > 30) ch = 177;                       // ▒
-      else if ((line + column) % 6 == 0) ch = ' ';
+      if (l == 0)
+        ch = c == 0 ? 201 : c == 39 ? 187 : 205;  // ╔═╗
+      else if (l == 7)
+        ch = c == 0 ? 200 : c == 39 ? 188 : 205;  // ╚═╝
+      else if (c == 0 || c == 39)
+        ch = 186;  // ║
+      else if (l == 4)
+        ch = 196;  // ─
+      else if (l == 5 && c > 30)
+        ch = 177;  // ▒
+      else if ((line + column) % 6 == 0)
+        ch = ' ';
       if (l == 2) flags |= CellFlags::Bold;
       if (l == 3 && c > 20) flags |= CellFlags::Underline;
       f.cell(line, column).ch = ch;
@@ -83,8 +89,7 @@ int main(int argc, char** argv) {
   std::printf("%d copies of a 64 x 80 form to PDF (one page each), %d runs; seconds as min / median\n", copies,
               repeats);
   std::printf("type P PDF   print %.3f / %.3f   cat %.3f / %.3f   %.0f pages/s (goal 200)   %.0f bytes/page\n",
-              print.min, print.median, cat.min, cat.median, pages_per_second,
-              static_cast<double>(bytes) / copies);
+              print.min, print.median, cat.min, cat.median, pages_per_second, static_cast<double>(bytes) / copies);
   std::filesystem::remove_all(dir);
   return cat.min > 0 && pages_per_second >= 200 ? 0 : 1;
 }

@@ -35,9 +35,12 @@ void fill_text_form(Form& f) {
   for (int line = 0; line < 64; ++line)
     for (int column = 0; column < 80; ++column) {
       uint8_t ch = static_cast<uint8_t>('A' + (line * 7 + column) % 26);
-      if (line % 8 == 0) ch = 205;
-      else if (column % 20 == 0) ch = 186;
-      else if ((line + column) % 9 == 0) ch = ' ';
+      if (line % 8 == 0)
+        ch = 205;
+      else if (column % 20 == 0)
+        ch = 186;
+      else if ((line + column) % 9 == 0)
+        ch = ' ';
       uint8_t flags = column % 13 == 0 ? CellFlags::Bold : 0;
       if (line % 5 == 0 && column > 40) flags |= CellFlags::Underline;
       if (column % 30 == 5) flags |= CellFlags::Attr1;
@@ -52,10 +55,14 @@ void fill_box_form(Form& f) {
     for (int column = 0; column < 80; ++column) {
       int l = line % 8, c = column % 20;
       uint8_t ch = ' ';
-      if (l == 0) ch = c == 0 ? 218 : c == 19 ? 191 : 196;       // ┌─┐
-      else if (l == 7) ch = c == 0 ? 192 : c == 19 ? 217 : 196;  // └─┘
-      else if (c == 0 || c == 19) ch = 179;                      // │
-      else if (l == 3 && c >= 2 && c < 8) ch = static_cast<uint8_t>("Amount"[c - 2]);
+      if (l == 0)
+        ch = c == 0 ? 218 : c == 19 ? 191 : 196;  // ┌─┐
+      else if (l == 7)
+        ch = c == 0 ? 192 : c == 19 ? 217 : 196;  // └─┘
+      else if (c == 0 || c == 19)
+        ch = 179;  // │
+      else if (l == 3 && c >= 2 && c < 8)
+        ch = static_cast<uint8_t>("Amount"[c - 2]);
       f.cell(line, column).ch = ch;
       f.flag(line, column) = 0;
     }

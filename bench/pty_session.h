@@ -180,8 +180,7 @@ class PtySession {
     return out;
   }
   void drain(int ms) {
-    while (read_some(ms)) {
-    }
+    while (read_some(ms)) {}
   }
 
   int master_ = -1;

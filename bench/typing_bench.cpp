@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int PER_LINE = 70;
-const char HOME[] = "\x1b[H";     // Home
-const char DOWN[] = "\x1b[B";     // Down
+const char HOME[] = "\x1b[H";  // Home
+const char DOWN[] = "\x1b[B";  // Down
 
 struct Run {
   double us_per_key = 0;
@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
               runs);
   std::printf("CPU per key %.1f / %.1f us   bytes per key %.1f / %.1f\n", c.min, c.median, b.min, b.median);
   bench::Stats st = bench::stats(startup), pk = bench::stats(peak);
-  std::printf("start-up to the first output %.1f / %.1f ms (goal under 10)   peak memory %.0f / %.0f KB (goal under 5120)\n",
-              st.min, st.median, pk.min, pk.median);
+  std::printf(
+      "start-up to the first output %.1f / %.1f ms (goal under 10)   peak memory %.0f / %.0f KB (goal under 5120)\n",
+      st.min, st.median, pk.min, pk.median);
   return c.min > 0 ? 0 : 1;
 }

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "bench_anchor.h"
-#include "editor_bench_program.h"
 #include "editor/blocks/block_rect.h"
 #include "editor/editor.h"
+#include "editor_bench_program.h"
 #include "forms/form_model.h"
 #include "platform/headless_platform.h"
 #include "platform/key_codes.h"
@@ -63,8 +63,7 @@ void start_word_wrap(HeadlessPlatform& platform) {
 void run_until_script_ends(Program& p) {
   try {
     editor_run(p);
-  } catch (const ScriptExhausted&) {
-  }
+  } catch (const ScriptExhausted&) {}
 }
 
 }  // namespace

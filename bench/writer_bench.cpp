@@ -49,8 +49,8 @@ int main() {
   win_create(s, background, 0, 0, 24, 79, FRAME_BLANK, 0x03, 0x0E, OPEN_PLAIN);
   win_open(s, background);
   for (int r = 1; r < 24; ++r)
-    scr_print_at(s, r, 2, r % 3 ? 0x0E : 0x1F, "%02d  Name: ____________  Date: %02d/%02d/2026  Amount: %8.2f  \xB3 ok", r,
-                 r % 12 + 1, r + 3, r * 12.5);
+    scr_print_at(s, r, 2, r % 3 ? 0x0E : 0x1F, "%02d  Name: ____________  Date: %02d/%02d/2026  Amount: %8.2f  \xB3 ok",
+                 r, r % 12 + 1, r + 3, r * 12.5);
   scr_print_at(s, 0, 0, 0x70, " Manual  Create  Edit  Fillout  Revise  Print  Install  Quit ");
 
   AnsiWriter w;

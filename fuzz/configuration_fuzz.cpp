@@ -8,8 +8,8 @@
 
 #include "fuzz_support.h"
 #include "install/configuration_file.h"
-#include "settings/configuration_codec.h"
 #include "print/printer_types.h"
+#include "settings/configuration_codec.h"
 
 using namespace qlwn;
 

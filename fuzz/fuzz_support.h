@@ -46,8 +46,7 @@ struct HeadlessRun {
   void run(F&& f) {
     try {
       f();
-    } catch (const ScriptExhausted&) {
-    }
+    } catch (const ScriptExhausted&) {}
   }
 };
 

@@ -26,8 +26,15 @@ size_t visible_width(const std::string& s) {
   for (size_t pos = 0; pos < s.size();) {
     if (s[pos] == '~' && pos + 1 < s.size()) {
       char next = s[pos + 1];
-      if (next == '~') { ++width; pos += 2; continue; }
-      if (next == '#') { pos += pos + 2 < s.size() ? 3 : 2; continue; }
+      if (next == '~') {
+        ++width;
+        pos += 2;
+        continue;
+      }
+      if (next == '#') {
+        pos += pos + 2 < s.size() ? 3 : 2;
+        continue;
+      }
       if (is_hex(next)) {
         pos += pos + 2 < s.size() && is_hex(s[pos + 2]) ? 3 : 1;
         continue;
@@ -85,7 +92,10 @@ int main(int argc, char** argv) {
     if (visible_width(line) > 80) return fail(source, i + 1, "line wider than 80 columns");
     for (size_t p = 0; p + 2 < line.size(); ++p) {
       if (line[p] != '~') continue;
-      if (line[p + 1] == '~') { ++p; continue; }
+      if (line[p + 1] == '~') {
+        ++p;
+        continue;
+      }
       if (line[p + 1] == '#' && line[p + 2] >= '0' && line[p + 2] <= '9') {
         int m = line[p + 2] - '0';
         if (marks[m]) return fail(source, i + 1, std::string("jump mark ~#") + line[p + 2] + " used twice");
@@ -109,8 +119,8 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < table.size(); ++i) out << (i % 12 ? " " : "\n    ") << table[i] << "u,";
   out << "};\n}  // namespace\n\n"
       << "Document embedded_document() {\n"
-      << "  return Document{std::string_view(HEADING, " << heading.size() << "), std::string_view(TEXT, "
-      << text.size() << "), std::span<const uint32_t>(LINES, " << table.size() << ")};\n}\n\n"
+      << "  return Document{std::string_view(HEADING, " << heading.size() << "), std::string_view(TEXT, " << text.size()
+      << "), std::span<const uint32_t>(LINES, " << table.size() << ")};\n}\n\n"
       << "}  // namespace qlwn::viewer\n";
 
   std::string output = argv[2];

@@ -43,6 +43,7 @@ constexpr uint8_t TEXT_SWITCH = 30;
 constexpr uint8_t BACK_SWITCH = 31;
 
 // Unicode code points of code page 437, bytes 0 to 255 (byte 0 has none).
+// clang-format off
 constexpr char32_t CP437[256] = {
     0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640,
     0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191, 0x2193,
@@ -65,6 +66,7 @@ constexpr char32_t CP437[256] = {
     0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7,
     0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 struct Page {
   int location = 0;
@@ -163,8 +165,8 @@ void read_pages(const fs::path& file, std::vector<Page>& pages, Errors& errors) 
     if (!page) return;
     while (!body.empty() && body.back().find_first_not_of(' ') == std::string::npos) body.pop_back();
     if (static_cast<int>(body.size()) > MAX_LINES)
-      errors.add(page->where, "page has " + std::to_string(body.size()) + " lines, at most " +
-                                  std::to_string(MAX_LINES) + " fit");
+      errors.add(page->where,
+                 "page has " + std::to_string(body.size()) + " lines, at most " + std::to_string(MAX_LINES) + " fit");
     for (size_t k = 0; k < body.size(); ++k) {
       std::string where = file.string() + ":" + std::to_string(body_start + k + 1);
       std::string line = body[k];
@@ -306,13 +308,14 @@ int main(int argc, char** argv) {
   for (const Page& p : pages) {
     if (p.location == 0) continue;
     auto [it, fresh] = by_location.emplace(p.location, &p);
-    if (!fresh) errors.add(p.where, "location " + std::to_string(p.location) + " already has a page at " + it->second->where);
+    if (!fresh)
+      errors.add(p.where, "location " + std::to_string(p.location) + " already has a page at " + it->second->where);
   }
   for (const auto& [loc, where] : wanted)
     if (!by_location.count(loc)) errors.add(where, "help location " + std::to_string(loc) + " has no manual page");
   if (by_location.size() > INDEX_ENTRIES)
-    errors.add(manual_dir.string(), std::to_string(by_location.size()) + " pages, the index holds " +
-                                        std::to_string(INDEX_ENTRIES));
+    errors.add(manual_dir.string(),
+               std::to_string(by_location.size()) + " pages, the index holds " + std::to_string(INDEX_ENTRIES));
 
   fs::path txt_path = out_dir / "QLWN_HM.TXT", inx_path = out_dir / "QLWN_HM.INX";
   if (!errors.list.empty()) {

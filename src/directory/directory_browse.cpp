@@ -15,9 +15,9 @@ namespace qlwn {
 
 namespace {
 
-constexpr int LIST_TOP = 4;     // the list window's top frame row
-constexpr int HELP_TOP = 20;    // the help window's top frame row
-constexpr uint8_t BAR = 22;     // the horizontal bar under the column heads
+constexpr int LIST_TOP = 4;   // the list window's top frame row
+constexpr int HELP_TOP = 20;  // the help window's top frame row
+constexpr uint8_t BAR = 22;   // the horizontal bar under the column heads
 constexpr uint8_t MARK_RIGHT = 16;
 constexpr uint8_t MARK_LEFT = 17;
 

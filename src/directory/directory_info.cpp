@@ -119,11 +119,13 @@ void directory_sort_menu(Program& p) {
   for (;;) {
     std::string toggle = "SDir - Direction toggle is now   ";
     toggle += d.sort_direction;
+    // clang-format off
     int k = message_box(p, 'O', MSG_CENTRED, 1, HelpList{205},
                         {"Directory Sort", "NnLlCcDdAaFfsS", "9", "Name - Sort using the form's name",
                          "Line - Sort on number of lines", "Cols - Sort on number of columns",
                          "Date - Sort on last modified date", "Attr - Sort on print attributes",
                          "FmDs - Sort on form description", toggle, "", "Sort using (N,L,C,D,A,F, or S)? "});
+    // clang-format on
     if (k == keys::ESC) {
       p.abandon = false;
       return;

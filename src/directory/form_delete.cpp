@@ -19,8 +19,7 @@ int delete_form_file(Program& p, const std::string& path) {
   if (::unlink(path.c_str()) != 0) {
     std::string reason = std::strerror(errno);
     error_beep(p);
-    message_box(p, 'A', MSG_CENTRED, 1, HelpList{210},
-                {"Form Not Deleted", "", "3", "Couldn't delete:", path, reason});
+    message_box(p, 'A', MSG_CENTRED, 1, HelpList{210}, {"Form Not Deleted", "", "3", "Couldn't delete:", path, reason});
     return 'N';
   }
   return 'Y';

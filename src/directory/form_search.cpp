@@ -27,8 +27,8 @@ bool abandon_asked(Program& p) {
   if (!key_available(p)) return false;
   error_beep(p);
   key_get(p);
-  return message_box(p, 'Y', MSG_CENTRED, 1, HelpList{208}, {"Abandon searching?", "", "1", "OK to abandon searching"}) ==
-         'Y';
+  return message_box(p, 'Y', MSG_CENTRED, 1, HelpList{208},
+                     {"Abandon searching?", "", "1", "OK to abandon searching"}) == 'Y';
 }
 
 void run_search(Program& p, int first, int last) {
@@ -106,11 +106,16 @@ void search_forms(Program& p) {
         p.abandon = true;
         break;
       }
-      if (k == '+' && chosen < count - 1) ++chosen;
-      else if (k == '-' && chosen > 0) --chosen;
-      else if (k == keys::ENTER || k == keys::DOWN) field = field + 1;
-      else if (k == keys::UP) field = field == 0 ? 2 : field - 1;
-      else if (k != '+' && k != '-') error_beep(p);
+      if (k == '+' && chosen < count - 1)
+        ++chosen;
+      else if (k == '-' && chosen > 0)
+        --chosen;
+      else if (k == keys::ENTER || k == keys::DOWN)
+        field = field + 1;
+      else if (k == keys::UP)
+        field = field == 0 ? 2 : field - 1;
+      else if (k != '+' && k != '-')
+        error_beep(p);
       show_entry_name(p, w, row, col, chosen);
       continue;
     }
@@ -120,10 +125,14 @@ void search_forms(Program& p) {
     if (k == keys::ESC) break;
     upper_in_place(text);
     d.search_text = text;
-    if (k == keys::UP) field = 1;
-    else if (k == keys::DOWN) field = 0;
-    else if (text.empty()) error_beep(p);  // an empty text would match every form
-    else start = true;
+    if (k == keys::UP)
+      field = 1;
+    else if (k == keys::DOWN)
+      field = 0;
+    else if (text.empty())
+      error_beep(p);  // an empty text would match every form
+    else
+      start = true;
   }
   if (start) {
     cursor_hide(p.screen);

@@ -24,8 +24,8 @@ const char* const VIEW_BOTTOM = "N->Next   P->Prev   E->Edit   R->pRint   D->Del
 
 void put_text(Program& p, int row, int attr, const std::string& text) {
   for (int c = 0; c < SCREEN_COLS; ++c)
-    p.screen.image.at(row, c) = Cell{static_cast<uint8_t>(c < static_cast<int>(text.size()) ? text[c] : ' '),
-                                     static_cast<uint8_t>(attr)};
+    p.screen.image.at(row, c) =
+        Cell{static_cast<uint8_t>(c < static_cast<int>(text.size()) ? text[c] : ' '), static_cast<uint8_t>(attr)};
 }
 
 void draw_view(Program& p, int index, int first_line, int first_column, int rows, int cols) {

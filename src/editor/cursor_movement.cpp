@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "forms/form_model.h"
 #include "editor/view_follow.h"
+#include "forms/form_model.h"
 #include "shell/program.h"
 
 namespace qlwn {

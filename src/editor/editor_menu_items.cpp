@@ -14,6 +14,7 @@ void build_editor_menu(MenuTable& t) {
   t.drop_widths = {8, 8, 8, 10, 9, 10, 10, 8};
   t.top_count = 8;
   t.sub_counts = {7, 10, 3, 11, 3, 10, 10, 3};
+  // clang-format off
   menu_fill(t, {
     {100, "Manual  ", "On-Line manual.  Use F1 in specific areas for more information."},
     {101, "General ", "General information on Quillon and the editor you are now in."},
@@ -81,6 +82,7 @@ void build_editor_menu(MenuTable& t) {
     {802, "MainMenu", "Main Menu -- Exit editor and return main menu.  Don't save the form!"},
     {803, "ResumeEd", "Resume editing of the current form.  Exit this command menu."},
   });
+  // clang-format on
 }
 
 }  // namespace qlwn

@@ -10,6 +10,7 @@ namespace {
 
 using namespace keys;
 
+// clang-format off
 constexpr EditorCommand ROWS[] = {
     {RIGHT, 0, runs<cursor_right>},
     {LEFT, 0, runs<cursor_left>},
@@ -29,6 +30,7 @@ constexpr EditorCommand ROWS[] = {
     {SHIFT_TAB, 0, runs<tab_back>},
     {ENTER, 0, runs<enter_key>},
 };
+// clang-format on
 
 }  // namespace
 

@@ -47,14 +47,12 @@ bool resize_form(Program& p) {
 
   int lines = f.lines;
   int columns = f.columns;
-  bool abandoned =
-      !ask_size(p, "\n Number of lines in form (2-%d)? ",
-                "\n Invalid input!  Correct values are 2 thru %d only!!!  %d assumed!", FORM_MIN_LINES,
-                FORM_MAX_LINES, lines);
-  abandoned = abandoned ||
-              !ask_size(p, "\n Number of columns per line(8-%d)? ",
-                        "\n Invalid input!  Correct values are 8 thru %d only!!!  %d assumed!", FORM_MIN_COLUMNS,
-                        FORM_MAX_COLUMNS, columns);
+  bool abandoned = !ask_size(p, "\n Number of lines in form (2-%d)? ",
+                             "\n Invalid input!  Correct values are 2 thru %d only!!!  %d assumed!", FORM_MIN_LINES,
+                             FORM_MAX_LINES, lines);
+  abandoned = abandoned || !ask_size(p, "\n Number of columns per line(8-%d)? ",
+                                     "\n Invalid input!  Correct values are 8 thru %d only!!!  %d assumed!",
+                                     FORM_MIN_COLUMNS, FORM_MAX_COLUMNS, columns);
   if (!abandoned) {
     f.lines = lines;
     f.columns = columns;

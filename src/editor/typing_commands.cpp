@@ -26,6 +26,7 @@ EditorNext type_palette_character(Program& p, int key) {
   return EditorNext::Continue;
 }
 
+// clang-format off
 constexpr EditorCommand ROWS[] = {
     {INS, 0, runs<toggle_insert_mode>},
     {DEL, 0, runs<delete_at_cursor>},
@@ -39,6 +40,7 @@ constexpr EditorCommand ROWS[] = {
     {alt('3'), 0, toggle<CellFlags::Attr3>},
     {alt('4'), 0, toggle<CellFlags::Attr4>},
 };
+// clang-format on
 
 // Alt+F1..F10 and Ctrl+F1..F10: palette characters 1 to 20.
 constexpr auto PALETTE_ROWS = [] {

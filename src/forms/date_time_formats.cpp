@@ -6,11 +6,13 @@
 
 namespace qlwn {
 
+// clang-format off
 const char* const DATE_FORMAT_LABELS[DATE_FORMAT_COUNT] = {
     " 0  mm/dd/yy",  " 1  mm-dd-yy", " 2  yy-mm-dd", " 3  mmddyy",   " 4  yymmdd",
     " 5  dd mmm yy", " 6  Julian",   " 7  dd/mm/yy", " 8  dd:mm:yy", " 9  ddmmyy",
     " A  yy/mm/dd",  " B  yy:mm:dd", " C  mm:dd:yy",
 };
+// clang-format on
 
 const char* const TIME_FORMAT_LABELS[TIME_FORMAT_COUNT] = {
     " 0  hh:mm:ss  24hr format",

@@ -58,12 +58,14 @@ int toggle_encryption(Program& p) {
 
 void warn_encrypted(Program& p) {
   error_beep(p);
+  // clang-format off
   message_box(p, 'A', MSG_CENTRED, 1, HelpList{190},
               {"Warning -- Encrypted Form", "", "4",
                "WARNING -- This form is encrypted.  You must use the Ctrl+Z command to",
                "decrypt the form before you can use it.  Don't enter any characters in the",
                "form prior to decryption!  They will be scrambled in the decryption process!",
                "Only Alt+X and Ctrl+Z commands should be used until the form is decrypted!"});
+  // clang-format on
 }
 
 }  // namespace qlwn

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "forms/date_time_formats.h"
+#include "forms/form_dialogs.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "forms/form_save.h"
-#include "forms/form_dialogs.h"
 #include "math/formula_management.h"
 #include "platform/file_io.h"
 #include "screen/dialogs/dialog_window.h"
@@ -60,11 +60,13 @@ void show_auto_number(Program& p) {
 void report_number_not_advanced(Program& p) {
   error_beep(p);
   const std::string& name = p.form.settings.file_name;
+  // clang-format off
   message_box(p, 'A', MSG_CENTRED, 1, HelpList{198},
               {"Auto Number Not Advanced", "", "4", "The auto number could not be advanced in the master form",
                name.size() > 70 ? "..." + name.substr(name.size() - 67) : name,
                "The next completed form made from it will show the same",
                "number.  Please check the file and its directory."});
+  // clang-format on
 }
 
 }  // namespace
@@ -135,21 +137,25 @@ void form_to_master(Program& p) {
     error_beep(p);
     return;
   }
+  // clang-format off
   int answer = message_box(p, 'Y', MSG_CENTRED, 1, HelpList{105},
                            {"Save Before Conversion?", "", "4",
                             "The completed form now in memory will be converted into a",
                             "master form and the in memory completed form will be lost.", "",
                             "Save the completed form before conversion"});
+  // clang-format on
   if (answer == 27) return;
   if (answer == 'Y') {
     // The completed form would be lost with a failed save: stop here.
     if (!save_form_in_memory(p)) return;
   }
+  // clang-format off
   answer = message_box(p, 'Y', MSG_CENTRED, 1, HelpList{105},
                        {"Form Type Conversion", "", "4",
                         "This command allows you to convert the in memory displayed",
                         "completed form into an unprotected master form.", "",
                         "Convert this completed form to a master form"});
+  // clang-format on
   if (answer != 'Y') return;
 
   Form& f = p.form;

@@ -71,8 +71,7 @@ struct FieldPlace {
 
 FieldPlace here(const WindowRecord& w) { return {w.cur_row, w.cur_col}; }
 
-int edit_field(Program& p, WindowRecord& w, FieldPlace at, int width, const std::string& accepted,
-               std::string& value) {
+int edit_field(Program& p, WindowRecord& w, FieldPlace at, int width, const std::string& accepted, std::string& value) {
   win_goto(p.screen, at.row, at.col, &w);
   return line_input(p, width, 0, keys::UP, keys::DOWN, keys::ENTER, keys::ENTER, accepted, value);
 }
@@ -244,13 +243,17 @@ void prompt_directory(Program& p, int16_t kind, const char* question, const char
 }  // namespace
 
 void dialog_create_master(Program& p) {
+  // clang-format off
   run_open_dialog(p, {"Create a New Master Form (FRM)", HelpList{228}, true, FORM_MASTER, "\n FRM directory: ",
                       "\n\n Master form to create: "});
+  // clang-format on
 }
 
 void dialog_open_master(Program& p) {
+  // clang-format off
   run_open_dialog(p, {"Type Master Form (FRM) Name", HelpList{230}, false, FORM_MASTER, "\n FRM Directory: ",
                       "\n\n Master form (FRM) to edit: "});
+  // clang-format on
 }
 
 void dialog_open_completed(Program& p) {

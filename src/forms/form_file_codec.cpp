@@ -178,11 +178,8 @@ int decode_records(const std::vector<uint8_t>& bytes, Form& form, const FormDeco
         s.formulas[number - FORMULA_NUMBER_BASE - 1] = text;
         break;
       }
-      case TAG_END:
-        ended = true;
-        break;
-      default:
-        return FORM_FORMAT_ERROR;
+      case TAG_END: ended = true; break;
+      default: return FORM_FORMAT_ERROR;
     }
   }
   // The auto fields must lie inside the form as it finally stands.
@@ -367,8 +364,7 @@ void decode_form_info(const std::vector<uint8_t>& bytes, FormInfo& info,
     uint8_t tag;
     if (!in.raw(tag)) return;
     switch (tag) {
-      case TAG_BODY:
-        return;
+      case TAG_BODY: return;
       case TAG_VERSION:
       case TAG_SIZE: {
         uint8_t lines, columns;
@@ -383,8 +379,7 @@ void decode_form_info(const std::vector<uint8_t>& bytes, FormInfo& info,
         break;
       }
       case TYPE_COMPLETED:
-      case TYPE_MASTER:
-        break;
+      case TYPE_MASTER: break;
       case TAG_DESCRIPTION:
         if (!read_text(in, info.description, DESCRIPTION_MAX_LENGTH)) return;
         break;

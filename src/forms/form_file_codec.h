@@ -91,11 +91,11 @@ constexpr int FORM_FORMAT_ERROR = 2;
 
 // What the reader met on its way, for the texts of its window.
 struct FormDecodeEvents {
-  std::function<void()> old_series;    // an old-series signature was found
-  std::function<void()> records;       // the records of the current layout begin
-  LineProgress line;                   // a body line is being read
+  std::function<void()> old_series;      // an old-series signature was found
+  std::function<void()> records;         // the records of the current layout begin
+  LineProgress line;                     // a body line is being read
   std::function<void()> print_defaults;  // a print defaults block was read
-  std::function<void()> formulas;      // the first formula record
+  std::function<void()> formulas;        // the first formula record
 };
 
 // Reads a whole form file into the form: settings, characters and flags

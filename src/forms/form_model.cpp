@@ -97,8 +97,8 @@ struct CellColours {
 };
 
 bool in_block(const EditorView& v, int line, int column) {
-  return v.block_marked && line >= v.block_first_line && line <= v.block_last_line &&
-         column >= v.block_first_column && column <= v.block_last_column;
+  return v.block_marked && line >= v.block_first_line && line <= v.block_last_line && column >= v.block_first_column &&
+         column <= v.block_last_column;
 }
 
 }  // namespace

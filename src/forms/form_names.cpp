@@ -38,8 +38,7 @@ void form_names_setup(Program& p) {
 }
 
 void build_search_pattern(Program& p, int16_t kind) {
-  p.form.names.search_pattern =
-      join_path(form_directory(p, kind), kind == FORM_COMPLETED ? "*.FOF" : "*.FRM");
+  p.form.names.search_pattern = join_path(form_directory(p, kind), kind == FORM_COMPLETED ? "*.FOF" : "*.FRM");
 }
 
 }  // namespace qlwn

@@ -47,8 +47,8 @@ void load_configuration(Program& p, bool ask) {
   if (rc == 1 && ask) {
     error_beep(p);
     message_box(p, 'A', MSG_CENTRED, 1, HelpList{410},
-                {"Bad Read", "", "3", "Disk error or bad configuration file/path!  Couldn't read:",
-                 p.config_file_name, "Correct the problem and try to read again!"});
+                {"Bad Read", "", "3", "Disk error or bad configuration file/path!  Couldn't read:", p.config_file_name,
+                 "Correct the problem and try to read again!"});
   }
   manual_load_index(p);
 }
@@ -61,10 +61,12 @@ void save_configuration(Program& p) {
     return;
   if (!write_configuration_file(p.config_file_name, p.install_config)) {
     error_beep(p);
+    // clang-format off
     message_box(p, 'A', MSG_CENTRED, 1, HelpList{411},
                 {"Bad Save", "", "4", "Disk error or bad configuration file/path!  Couldn't write:",
                  p.config_file_name, "Are you out of disk space?  Do you have a write protect on",
                  "the diskette?  Correct the problem and try to save again!"});
+    // clang-format on
     return;
   }
   activate_install_configuration(p);

@@ -16,6 +16,7 @@ constexpr int CTRL_D = 4;
 constexpr int TABLE_ROW = 4;   // first table line inside the window
 constexpr int VALUE_COL = 39;  // where "  %-2d  " is written
 
+// clang-format off
 const char* const ROLE_NAMES[COLOR_ROLE_COUNT] = {
     "Window border text color",          "Main background color",
     "Secondary background color",        "Alternate background color",
@@ -24,11 +25,14 @@ const char* const ROLE_NAMES[COLOR_ROLE_COUNT] = {
     "Editor bold text color",            "Editor underlined text color",
     "Editor underlined&bold text color", "Editor block background color",
 };
+// clang-format on
 
+// clang-format off
 const char* const COLOUR_NAMES[16] = {"Black",      "Blue",        "Green",      "Cyan",
                                       "Red",        "Magenta",     "Brown",      "Light Gray",
                                       "Dark Gray",  "Light Blue",  "Light Green", "Light Cyan",
                                       "Light Red",  "Light Magenta", "Yellow",   "White"};
+// clang-format on
 
 const char* const DIRECTION_LINES[3] = {"Directions:  Highlight color to change by", "using the up and down cursor",
                                         "keys to position the \x10\x11"};
@@ -44,11 +48,13 @@ void draw_table(Program& p, WindowRecord& w) {
   int alt_bg = (c.colors[COLOR_ALT_BG] & 7) << 4;
   win_buf_puts(w, "  Defined colors are (use F1 for more info):\n");
   win_buf_puts(w, "\n  Function of color                    Color         Color table");
-  win_buf_puts(w, "\n  " + std::string(33, '\xCD') + "    " + std::string(6, '\xCD') + "        " + std::string(21, '\xCD'));
+  win_buf_puts(
+      w, "\n  " + std::string(33, '\xCD') + "    " + std::string(6, '\xCD') + "        " + std::string(21, '\xCD'));
   char line[200];
   for (int k = 0; k < 16; ++k) {
     if (k < COLOR_ROLE_COUNT)
-      std::snprintf(line, sizeof line, "\n  %-37s  %-2d         %2d  %-16s", ROLE_NAMES[k], c.colors[k], k, COLOUR_NAMES[k]);
+      std::snprintf(line, sizeof line, "\n  %-37s  %-2d         %2d  %-16s", ROLE_NAMES[k], c.colors[k], k,
+                    COLOUR_NAMES[k]);
     else if (k >= 13)
       std::snprintf(line, sizeof line, "\n  %-41s         %2d  %-16s", DIRECTION_LINES[k - 13], k, COLOUR_NAMES[k]);
     else

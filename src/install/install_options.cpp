@@ -15,10 +15,12 @@ namespace {
 
 constexpr int DIRECTORY_WIDTH = 60;
 
+// clang-format off
 const char* const DIRECTIONS[3] = {
     "\n\n Directions:  Use the keypad up and down arrows to move the cursor over the",
     "\n              desired item.  Press enter, up arrow, or down arrow to accept",
     "\n              the changes.  Press Escape when you are done editing."};
+// clang-format on
 
 // A one-letter field: stored in upper case when it is one of `accepted`.
 InstallField letter_field(int row, int col, const std::string& accepted, char& target) {

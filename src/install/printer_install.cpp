@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "install/sequence_screens.h"
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "print/printer_types.h"
-#include "install/sequence_screens.h"
 #include "screen/dialogs/dialog_scope.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/message_box.h"
@@ -16,6 +16,7 @@ namespace qlwn {
 
 void install_printer_menu(Program& p) {
   for (;;) {
+    // clang-format off
     int key = message_box(p, 'O', MSG_CENTRED, 1, HelpList{300},
                           {"Install Printer", "UMCSLE", "9",
                            "U Use a predefined printer type -- sets up defaults for you.",
@@ -25,6 +26,7 @@ void install_printer_menu(Program& p) {
                            "S Show installed printer command string defaults.",
                            "L LPT (parallel) printer port selection - choose LPT1-LPT4", "E or Escape to exit", "",
                            "Press your selection (U, M, C, S, L, or E)? "});
+    // clang-format on
     switch (key) {
       case 'U':
         if (char type = choose_printer_type(p)) install_printer_type(p.install_config, type);
@@ -63,7 +65,8 @@ char choose_printer_type(Program& p) {
   win_puts(s, "\n bit-image graphics)  3. Epson LQ 24 pin printer - Software selected fonts");
   win_puts(s, "\n                      4. Epson LQ 24 pin printer - Hardware selected fonts");
   win_puts(s, "\n PDF Driver:     P. PDF document -- prints on any printer through the system");
-  win_printf(s, "\n\n Current default is:  %c. %s", p.install_config.printer_type, p.install_config.printer_name.c_str());
+  win_printf(s, "\n\n Current default is:  %c. %s", p.install_config.printer_type,
+             p.install_config.printer_name.c_str());
   win_puts(s, "\n\n Note:  The context sensitive help (F1) provides a list of the capabilities");
   win_puts(s, "\n        of the different printers we support.   Also additional information");
   win_puts(s, "\n        is provided for configuring Quillon to  work  with  your");

@@ -39,7 +39,9 @@ struct FullWindow {
   WindowRecord w;
 };
 
-std::string pad(const std::string& s, size_t width) { return s.size() >= width ? s : s + std::string(width - s.size(), ' '); }
+std::string pad(const std::string& s, size_t width) {
+  return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
 
 }  // namespace
 
@@ -171,12 +173,14 @@ void select_printer_port(Program& p) {
   if (port > 3) port = 0;
   std::string answer(1, static_cast<char>('1' + port));
   p.abandon = false;
+  // clang-format off
   int rc = message_box(p, 'C', MSG_CENTRED, 1, 1, answer, HelpList{300},
                        {"Select Parallel Printer Port", "1234", "6",
                         "Which parallel printer port is your printer attached to?",
                         "The most common port for printer use is LPT1.", "",
                         "Current selected port is LPT" + std::to_string(port + 1), "",
                         "Use which parallel port (1-4)? "});
+  // clang-format on
   if (rc == keys::ESC) return;
   if (answer.size() == 1 && answer[0] >= '1' && answer[0] <= '4')
     port = static_cast<uint16_t>(answer[0] - '1');

@@ -41,10 +41,8 @@ bool key_collapses(int code) {
     case keys::CTRL_PGUP:
     case keys::CTRL_PGDN:
     case keys::TAB:
-    case keys::SHIFT_TAB:
-      return true;
-    default:
-      return is_fkey(code) || is_alt_key(code);
+    case keys::SHIFT_TAB: return true;
+    default: return is_fkey(code) || is_alt_key(code);
   }
 }
 

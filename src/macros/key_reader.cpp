@@ -171,8 +171,8 @@ int key_get(Program& p) {
       }
       continue;
     }
-    while (m.read_index < m.count && m.queue[m.read_index] == k && key_collapses(k) && !m.playback_active &&
-           !pasted && !m.pasted[m.read_index])
+    while (m.read_index < m.count && m.queue[m.read_index] == k && key_collapses(k) && !m.playback_active && !pasted &&
+           !m.pasted[m.read_index])
       ++m.read_index;
     if (!m.recording) {
       if (m.playback_remaining > 0)
@@ -196,9 +196,7 @@ int key_get(Program& p) {
   }
 }
 
-int key_get_upper(Program& p) {
-  return ascii_upper(key_get(p));
-}
+int key_get_upper(Program& p) { return ascii_upper(key_get(p)); }
 
 bool key_available(Program& p) {
   const MacroState& m = p.macros;

@@ -79,7 +79,8 @@ bool macro_save_dialog(Program& p, int& key) {
   win_buf_puts(w, "\n\n Description? ");
   int desc_row = w.cur_row, desc_col = w.cur_col;
   win_buf_puts(w, p.macros.current.description);
-  win_buf_puts(w, std::string("\n\n (Use ") + '\x18' + " to move from the description back to the macro key specification.)");
+  win_buf_puts(
+      w, std::string("\n\n (Use ") + '\x18' + " to move from the description back to the macro key specification.)");
   win_open(p.screen, w);
   cursor_underline(p.screen);
   cursor_show(p.screen);
@@ -90,8 +91,10 @@ bool macro_save_dialog(Program& p, int& key) {
     win_puts(p.screen, std::string(23, ' '));
     win_goto(p.screen, key_row, key_col, &w);
     int k = key_get_upper(p);
-    if (k >= '1' && k <= '9') k = keys::shift_fkey(k - '0');
-    else if (k == '0') k = keys::shift_fkey(10);
+    if (k >= '1' && k <= '9')
+      k = keys::shift_fkey(k - '0');
+    else if (k == '0')
+      k = keys::shift_fkey(10);
     const char* name = macro_key_name(k);
     if (!name) {
       error_beep(p);
@@ -110,8 +113,8 @@ bool macro_save_dialog(Program& p, int& key) {
     win_printf(p.screen, " %s", name);
     win_goto(p.screen, desc_row, desc_col, &w);
     std::string description = p.macros.current.description;
-    int end = line_input(p, static_cast<int>(MACRO_DESCRIPTION_MAX), 1, keys::UP, keys::ENTER, keys::ENTER,
-                         keys::ENTER, "", description);
+    int end = line_input(p, static_cast<int>(MACRO_DESCRIPTION_MAX), 1, keys::UP, keys::ENTER, keys::ENTER, keys::ENTER,
+                         "", description);
     if (end == keys::UP) {
       p.macros.current.description = description;
       continue;
@@ -245,8 +248,8 @@ void macro_sort(Program& p) {
 
 void macro_file_prompt(Program& p) {
   std::string name = p.macro_file_name;
-  if (message_box(p, 'S', MSG_CENTRED, 1, 60, name, HelpList{610}, {"Macro File", FILE_NAME_CHARS, "1", "Macro file? "}) ==
-      keys::ESC)
+  if (message_box(p, 'S', MSG_CENTRED, 1, 60, name, HelpList{610},
+                  {"Macro File", FILE_NAME_CHARS, "1", "Macro file? "}) == keys::ESC)
     return;
   trim_blanks(name);
   // The directory part keeps its case on a case-sensitive file system; the

@@ -10,7 +10,7 @@
 namespace qlwn {
 
 constexpr int KEY_QUEUE_SLOTS = 2000;
-constexpr int KEY_QUEUE_TYPE_AHEAD = 1999;  // keys typed ahead beyond this are dropped
+constexpr int KEY_QUEUE_TYPE_AHEAD = 1999;       // keys typed ahead beyond this are dropped
 constexpr Ticks SCREEN_SAVER_IDLE_TICKS = 5460;  // five minutes
 // How deep macros may play macros. A macro key inside its own playback (or
 // deeper than this) stops the playback instead of playing for ever.

@@ -41,12 +41,10 @@ int form_lines(const Form& form) { return std::clamp(form.settings.lines, 0, FOR
 int form_columns(const Form& form) { return std::clamp(form.settings.columns, 0, FORM_MAX_COLUMNS); }
 
 bool field_inside(const Form& form, int line, int column, int width) {
-  return line >= 0 && line < form_lines(form) && column >= 0 && width >= 1 &&
-         column + width <= form_columns(form);
+  return line >= 0 && line < form_lines(form) && column >= 0 && width >= 1 && column + width <= form_columns(form);
 }
 
-bool field_read_number(ParsedFormula& f, const Form& form, int line, int column, int width, int pos,
-                       FieldValue& out) {
+bool field_read_number(ParsedFormula& f, const Form& form, int line, int column, int width, int pos, FieldValue& out) {
   if (!cell_in_planes(line, column)) {
     f.fail("Column width is outside of valid range of form!", pos);
     return false;

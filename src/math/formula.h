@@ -83,6 +83,7 @@ constexpr int FUNCTION_COUNT = 44;
 extern const std::array<FunctionEntry, FUNCTION_COUNT> FUNCTION_TABLE;
 
 // Function indexes the evaluator refers to by name.
+// clang-format off
 enum FunctionIndex : uint16_t {
   FN_CTERM = 0, FN_DDB, FN_FV, FN_IRR, FN_NPV, FN_PMT, FN_PV, FN_RATE, FN_SLN, FN_SYD, FN_TERM,
   FN_ABS, FN_DIFF, FN_SQRT, FN_SQR, FN_EXP, FN_LN, FN_LOG, FN_ACOS, FN_ASIN, FN_ATAN, FN_ATAN2,
@@ -90,6 +91,7 @@ enum FunctionIndex : uint16_t {
   FN_COUNT, FN_SAVG, FN_SMAX, FN_SMIN, FN_SSTD, FN_SSUM, FN_SVAR, FN_SCOUNT, FN_RND, FN_ACCZ,
   FN_ACCI,
 };
+// clang-format on
 
 enum class FormulaStatus { InProgress, Ok, Error };
 

@@ -47,8 +47,7 @@ bool field_inside(const Form& form, int line, int column, int width);
 
 // Reads the field at `loc` as a number. On an error ("Field at line ...") the
 // formula fails at `pos`.
-bool field_read_number(ParsedFormula& f, const Form& form, int line, int column, int width, int pos,
-                       FieldValue& out);
+bool field_read_number(ParsedFormula& f, const Form& form, int line, int column, int width, int pos, FieldValue& out);
 // The field's characters as they stand, blanks included.
 std::string field_read_text(const Form& form, int line, int column, int width);
 

@@ -13,7 +13,7 @@ namespace qlwn {
 
 namespace {
 
-constexpr double ROUNDING[10] = {0.5,     0.05,     0.005,     0.0005,     0.00005,
+constexpr double ROUNDING[10] = {0.5,      0.05,      0.005,      0.0005,      0.00005,
                                  0.000005, 0.0000005, 0.00000005, 0.000000005, 0.0000000005};
 constexpr const char* MSG_OUTSIDE = "Column width is outside of valid range of form!";
 constexpr const char* MSG_NOT_A_NUMBER = "The result of this formula is not a valid number !";
@@ -21,8 +21,7 @@ constexpr const char* MSG_NOT_A_NUMBER = "The result of this formula is not a va
 bool resolve(ParsedFormula& f, Form& form, Accumulators& acc, FormulaToken& t, bool assignment) {
   switch (t.kind) {
     case TK_RESULT:
-    case TK_CONSTANT:
-      return true;
+    case TK_CONSTANT: return true;
     case TK_LOCATION: {
       if (!field_inside(form, t.line, t.column, t.width)) {
         f.fail(MSG_OUTSIDE, t.pos);
@@ -136,9 +135,7 @@ bool execute(ParsedFormula& f, Form& form, Accumulators& acc) {
           return false;
         }
         return assign(f, form, acc, step.left, r);
-      default:
-        f.fail("System Error #104 occured, Contact Vendor.", step.op.pos);
-        return false;
+      default: f.fail("System Error #104 occured, Contact Vendor.", step.op.pos); return false;
     }
     if (!std::isfinite(v)) {
       f.fail(MSG_NOT_A_NUMBER, step.op.pos);

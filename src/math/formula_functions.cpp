@@ -18,12 +18,10 @@ constexpr double IRR_TOLERANCE = 1e-6;
 constexpr int IRR_STEPS = 60;
 constexpr int DDB_MAX_PERIOD = 9999;
 
-constexpr const char* MSG_PLACES =
-    "The valid range for the number of places for rounding is 9 to -9 including Zero !";
+constexpr const char* MSG_PLACES = "The valid range for the number of places for rounding is 9 to -9 including Zero !";
 constexpr const char* MSG_ZERO_POWER = "Parameter 2 cannot be negative with a '0' Parameter 1 value.";
 constexpr const char* MSG_ACC_RANGE = "The valid range for the Accumulators is 1 to 100 !";
-constexpr const char* MSG_ACC_ORDER =
-    "The start accumulator number must be less than the ending accumulator number !";
+constexpr const char* MSG_ACC_ORDER = "The start accumulator number must be less than the ending accumulator number !";
 constexpr const char* MSG_NOT_A_NUMBER = "The result of this function is not a valid number !";
 constexpr const char* MSG_IRR_GUESS = "The estimate of the rate must be greater than zero !";
 constexpr const char* MSG_DDB_PERIOD = "The period must be from 1 to the life, and at most 9999 !";
@@ -169,8 +167,7 @@ bool value_check(ParsedFormula& f, ValueCheck kind, const FormulaToken& arg, dou
     case CHECK_UNIT:
       if (!(v >= -1 && v <= 1)) msg = "Value must be between -1 and 1 inclusive !!";
       break;
-    case CHECK_NONE:
-      break;
+    case CHECK_NONE: break;
   }
   if (msg) f.fail(msg, arg.pos);
   return msg == nullptr;
@@ -296,15 +293,9 @@ bool function_compute(ParsedFormula& f, Form& form, Accumulators& acc, const For
       result = a[0] * (1 - std::pow(1 + r, -a[2])) / r;
       break;
     }
-    case FN_RATE:
-      result = (std::pow(a[0] / a[1], 1 / (12 * a[2])) - 1) * 100;
-      break;
-    case FN_SLN:
-      result = (a[0] - a[1]) / a[2];
-      break;
-    case FN_SYD:
-      result = (a[0] - a[1]) * (a[2] - a[3] + 1) / (a[2] * (a[2] + 1) / 2);
-      break;
+    case FN_RATE: result = (std::pow(a[0] / a[1], 1 / (12 * a[2])) - 1) * 100; break;
+    case FN_SLN: result = (a[0] - a[1]) / a[2]; break;
+    case FN_SYD: result = (a[0] - a[1]) * (a[2] - a[3] + 1) / (a[2] * (a[2] + 1) / 2); break;
     case FN_TERM: {
       const double r = a[1] / 100;
       result = std::log(1 + a[2] * r / a[0]) / std::log(1 + r);
@@ -336,13 +327,25 @@ bool function_compute(ParsedFormula& f, Form& form, Accumulators& acc, const For
       }
       result = std::pow(a[0], call.func == FN_POW ? a[1] : 1 / a[1]);
       break;
-    case FN_AVG: case FN_MAX: case FN_MIN: case FN_STD: case FN_SUM: case FN_VAR: case FN_COUNT: {
+    case FN_AVG:
+    case FN_MAX:
+    case FN_MIN:
+    case FN_STD:
+    case FN_SUM:
+    case FN_VAR:
+    case FN_COUNT: {
       RangeValues values;
       if (!range_collect_numbers(f, form, args[0], args[1], CollectMode::NumericOnly, values)) return false;
       result = call.func == FN_COUNT ? values.count : range_statistic(statistic_of(call.func), values);
       break;
     }
-    case FN_SAVG: case FN_SMAX: case FN_SMIN: case FN_SSTD: case FN_SSUM: case FN_SVAR: case FN_SCOUNT: {
+    case FN_SAVG:
+    case FN_SMAX:
+    case FN_SMIN:
+    case FN_SSTD:
+    case FN_SSUM:
+    case FN_SVAR:
+    case FN_SCOUNT: {
       const FormulaToken& key = args[0];
       if (!field_inside(form, key.line, key.column, key.width)) {
         f.fail("Column width is outside of valid range of form!", key.pos);
@@ -381,9 +384,7 @@ bool function_compute(ParsedFormula& f, Form& form, Accumulators& acc, const For
       result = a[0];
       break;
     }
-    default:
-      f.fail("Function Not Defined !", call.pos);
-      return false;
+    default: f.fail("Function Not Defined !", call.pos); return false;
   }
   if (!std::isfinite(result)) {
     f.fail(MSG_NOT_A_NUMBER, call.pos);

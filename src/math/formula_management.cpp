@@ -135,7 +135,8 @@ void formula_check_one(Program& p, int slot) {
 void formula_editor(Program& p) {
   Screen& s = p.screen;
   auto& formulas = p.form.settings.formulas;
-  DialogScope dialog(p, HelpList{143}, 12, 0, 24, 79, "Edit/Directions Window -- Press Escape to Exit!", SCHEME_ALTERNATE);
+  DialogScope dialog(p, HelpList{143}, 12, 0, 24, 79, "Edit/Directions Window -- Press Escape to Exit!",
+                     SCHEME_ALTERNATE);
   WindowRecord& lower = dialog.window();
   win_puts(s, " Directions:  PgUp - Previous page  PgDn - Next page  Up/Dn arrows - Up/Down");
   win_puts(s, "\n              Home - First formula  End - Last formula");
@@ -173,33 +174,43 @@ void formula_editor(Program& p) {
         formula_check_one(p, slot);
         break;
       }
-      case keys::ESC:
-        p.abandon = true;
-        break;
+      case keys::ESC: p.abandon = true; break;
       case keys::F9:
         buffer = formulas[slot];
         win_select(s, &lower);
         win_goto(s, 7, 9, &lower);
         win_printf(s, "%-60s", buffer.c_str());
         break;
-      case keys::F10:
-        formulas[slot] = buffer;
-        break;
+      case keys::F10: formulas[slot] = buffer; break;
+      // clang-format off
       case keys::HOME: line = 0; break;
       case keys::END: line = 9; break;
       case keys::CTRL_HOME: page = 0; line = 0; break;
       case keys::CTRL_END: page = 90; line = 9; break;
+      // clang-format on
       case keys::UP:
-        if (line == 0) error_beep(p); else --line;
+        if (line == 0)
+          error_beep(p);
+        else
+          --line;
         break;
       case keys::DOWN:
-        if (line == 9) error_beep(p); else ++line;
+        if (line == 9)
+          error_beep(p);
+        else
+          ++line;
         break;
       case keys::PGUP:
-        if (page == 0) error_beep(p); else page -= 10;
+        if (page == 0)
+          error_beep(p);
+        else
+          page -= 10;
         break;
       case keys::PGDN:
-        if (page == 90) error_beep(p); else page += 10;
+        if (page == 90)
+          error_beep(p);
+        else
+          page += 10;
         break;
       case keys::INS:
         for (int k = FORMULA_COUNT - 1; k > slot; --k) formulas[k] = formulas[k - 1];
@@ -209,9 +220,7 @@ void formula_editor(Program& p) {
         for (int k = slot; k < FORMULA_COUNT - 1; ++k) formulas[k] = formulas[k + 1];
         formulas[FORMULA_COUNT - 1].clear();
         break;
-      default:
-        error_beep(p);
-        break;
+      default: error_beep(p); break;
     }
     if (key == keys::ESC) break;
   }

@@ -49,6 +49,7 @@ constexpr const char* EQUAL = "Only one equal operator allowed";
 constexpr const char* WANT_EQUAL = "Expecting a '='";
 
 // Messages of the error pairs; nullptr where the pair cannot be an error.
+// clang-format off
 constexpr const char* PAIR_MESSAGES[9][9] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, EQUAL,
      "The range operator not allowed with parenthesis", "Unexpected end of formula, need a ')'"},
@@ -70,11 +71,11 @@ constexpr const char* PAIR_MESSAGES[9][9] = {
      nullptr},
     {WANT_EQUAL, WANT_EQUAL, WANT_EQUAL, WANT_EQUAL, WANT_EQUAL, WANT_EQUAL, nullptr, WANT_EQUAL, nullptr},
 };
+// clang-format on
 
 bool is_operator(uint16_t kind) { return kind <= TK_END; }
 bool is_operand(uint16_t kind) {
-  return kind == TK_LOCATION || kind == TK_FUNCTION || kind == TK_ACC_DEST || kind == TK_CONSTANT ||
-         kind == TK_RESULT;
+  return kind == TK_LOCATION || kind == TK_FUNCTION || kind == TK_ACC_DEST || kind == TK_CONSTANT || kind == TK_RESULT;
 }
 
 }  // namespace
@@ -116,8 +117,7 @@ bool formula_bind_arguments(ParsedFormula& f) {
       if (a.kind == TK_RPAREN) break;
       switch (a.kind) {
         case TK_LPAREN:
-        case TK_COMMA:
-          break;
+        case TK_COMMA: break;
         case TK_LOCATION:
         case TK_CONSTANT: {
           ++count;
@@ -143,18 +143,10 @@ bool formula_bind_arguments(ParsedFormula& f) {
         case TK_ADD:
         case TK_SUB:
         case TK_DIV:
-        case TK_RANGE:
-          f.fail(operator_in_call_message(a.kind), a.pos);
-          return false;
-        case TK_END:
-          f.fail(MSG_TOO_SOON, a.pos);
-          return false;
-        case TK_FUNCTION:
-          f.fail(MSG_NESTED_CALL, a.pos);
-          return false;
-        default:
-          f.fail(MSG_SYSTEM, fn.pos);
-          return false;
+        case TK_RANGE: f.fail(operator_in_call_message(a.kind), a.pos); return false;
+        case TK_END: f.fail(MSG_TOO_SOON, a.pos); return false;
+        case TK_FUNCTION: f.fail(MSG_NESTED_CALL, a.pos); return false;
+        default: f.fail(MSG_SYSTEM, fn.pos); return false;
       }
     }
     if (k >= f.token_count) {  // cannot happen: the list always ends with TK_END
@@ -178,7 +170,7 @@ bool formula_bind_arguments(ParsedFormula& f) {
 
 bool formula_to_steps(ParsedFormula& f) {
   std::array<FormulaToken, FORMULA_STACK_MAX> stack{};
-  int top = 0;  // number of entries
+  int top = 0;                 // number of entries
   stack[top++].kind = TK_END;  // bottom mark
   f.step_count = 0;
 

@@ -37,6 +37,7 @@ struct Transition {
   uint8_t to;
 };
 
+// clang-format off
 constexpr Transition TRANSITIONS[] = {
     {LEFT, 0, "Z", 1},        {LEFT, 0, "L", 2},          {LEFT, 0, "A", 21},
     {RIGHT, 0, "L", 2},       {RIGHT, 0, "K", 11},        {RIGHT, 0, "(", 14},
@@ -71,6 +72,7 @@ constexpr Transition TRANSITIONS[] = {
     {BOTH, 23, "I", 24},
     {BOTH, 24, ")*+-/$", 37},
 };
+// clang-format on
 
 using Table = std::array<std::array<std::array<uint8_t, CLASS_COUNT>, STATE_COUNT>, 2>;
 
@@ -167,9 +169,7 @@ bool formula_tokenize(ParsedFormula& f, std::string_view text, int lines, int co
   int side = 0;  // 0 left of the destination's "=", 1 right of it
   size_t i = 0;
   const size_t len = text.size();
-  auto class_at = [&](size_t k) -> int {
-    return k < len ? CLASS_OF[static_cast<uint8_t>(text[k])] : CLASS_END;
-  };
+  auto class_at = [&](size_t k) -> int { return k < len ? CLASS_OF[static_cast<uint8_t>(text[k])] : CLASS_END; };
 
   for (;;) {
     FormulaToken tok{};
@@ -190,9 +190,14 @@ bool formula_tokenize(ParsedFormula& f, std::string_view text, int lines, int co
           f.zero_suppress = true;
           ++i;
           break;
-        case 3: case 5: case 9: case 12: case 13: case 20: case 22: case 24:
-          ++i;
-          break;
+        case 3:
+        case 5:
+        case 9:
+        case 12:
+        case 13:
+        case 20:
+        case 22:
+        case 24: ++i; break;
         case 19:
           tok.pos = pos16;  // kept for the report of a "," outside an argument list
           ++i;
@@ -235,14 +240,13 @@ bool formula_tokenize(ParsedFormula& f, std::string_view text, int lines, int co
           tok.pos = pos16;
           ++i;
           break;
-        case 21: case 23:
+        case 21:
+        case 23:
           tok.pos = pos16;
           start = i;
           ++i;
           break;
-        case 30:
-          f.fail(MSG_WIDTH, static_cast<int>(i));
-          return false;
+        case 30: f.fail(MSG_WIDTH, static_cast<int>(i)); return false;
         case 31:
           if (prev == 10) {
             tok.kind = TK_LOCATION;
@@ -293,9 +297,12 @@ bool formula_tokenize(ParsedFormula& f, std::string_view text, int lines, int co
           break;
         case 28:
           switch (prev) {
+            // clang-format off
             case 0: tok.kind = TK_END; tok.pos = pos16; break;
             case 7: case 8: tok.kind = TK_LOCATION; break;
-            case 12: case 13:
+            // clang-format on
+            case 12:
+            case 13:
               tok.kind = TK_CONSTANT;
               tok.value = decimal_value(text.substr(start, i - start));
               break;
@@ -307,9 +314,7 @@ bool formula_tokenize(ParsedFormula& f, std::string_view text, int lines, int co
           }
           complete = true;
           break;
-        case ST_ERROR:
-          f.fail(STATE_MESSAGES[prev][side], static_cast<int>(i));
-          return false;
+        case ST_ERROR: f.fail(STATE_MESSAGES[prev][side], static_cast<int>(i)); return false;
         default:  // 2, 11, 14, 15, 17, 18
           tok.pos = pos16;
           start = ++i;

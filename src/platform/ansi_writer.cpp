@@ -44,8 +44,10 @@ bool fits_sgr(const Cell& c, int sgr) {
 
 Viewport viewport_for(int cols, int rows) {
   Viewport v;
-  if (rows < SCREEN_ROWS) v.first_row = SCREEN_ROWS - rows;
-  else v.top = (rows - SCREEN_ROWS) / 2;
+  if (rows < SCREEN_ROWS)
+    v.first_row = SCREEN_ROWS - rows;
+  else
+    v.top = (rows - SCREEN_ROWS) / 2;
   if (cols > SCREEN_COLS) v.left = (cols - SCREEN_COLS) / 2;
   return v;
 }
@@ -111,10 +113,13 @@ void AnsiWriter::move_to(std::string& out, int row, int col) const {
     if (col_ >= 0) {
       int dc = col - col_;
       std::string relative;
-      if (dc > 0) relative = csi(dc, 'C');
-      else if (dc < 0) relative = -dc <= 2 ? std::string(-dc, '\b') : csi(-dc, 'D');
+      if (dc > 0)
+        relative = csi(dc, 'C');
+      else if (dc < 0)
+        relative = -dc <= 2 ? std::string(-dc, '\b') : csi(-dc, 'D');
       // On a tie the relative move wins, except backspaces over a carriage return.
-      bool better = relative.size() < horizontal.size() || (relative.size() == horizontal.size() && relative[0] != '\b');
+      bool better =
+          relative.size() < horizontal.size() || (relative.size() == horizontal.size() && relative[0] != '\b');
       if (dc == 0 || better) horizontal = relative;
     }
     if (vertical.size() + horizontal.size() < best.size()) best = vertical + horizontal;

@@ -73,9 +73,9 @@ class AnsiWriter {
 
   bool known_ = false;
   ScreenImage shown_;
-  int row_ = -1;          // terminal cursor row, -1 unknown
-  int col_ = -1;          // terminal cursor column, -1 unknown (after the last column)
-  int sgr_ = -1;          // attribute the SGR state stands at; see ansi_writer.cpp
+  int row_ = -1;  // terminal cursor row, -1 unknown
+  int col_ = -1;  // terminal cursor column, -1 unknown (after the last column)
+  int sgr_ = -1;  // attribute the SGR state stands at; see ansi_writer.cpp
   bool cursor_visible_ = true;
   int cursor_style_ = -1;
   std::optional<NarrowGlyphTable> narrow_;

@@ -82,7 +82,9 @@ int spawn(pid_t* pid, const std::vector<std::string>& args, const posix_spawn_fi
 }  // namespace
 
 ChildStatus run_child(const std::vector<std::string>& argv) {
+  // clang-format off
   struct sigaction ignore {}, old_int{}, old_quit{};
+  // clang-format on
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGINT, &ignore, &old_int);

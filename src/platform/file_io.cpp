@@ -181,8 +181,10 @@ bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& 
   while (ok && put < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else put += static_cast<size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      put += static_cast<size_t>(n);
   }
   // A replaced file keeps its permissions; a new one gets what the umask
   // allows, as any newly created file.
@@ -222,8 +224,7 @@ std::string replace_extension(const std::string& path, const std::string& extens
   return path.substr(0, dot) + extension;
 }
 
-std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern,
-                                              size_t limit) {
+std::vector<DirectoryFile> list_regular_files(const std::string& directory, const std::string& pattern, size_t limit) {
   std::vector<DirectoryFile> files;
   if (limit == 0) return files;
   DIR* handle = ::opendir(directory.empty() ? "." : directory.c_str());

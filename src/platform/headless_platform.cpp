@@ -15,6 +15,7 @@ struct NamedKey {
   int code;
 };
 
+// clang-format off
 constexpr NamedKey NAMED_KEYS[] = {
     {"Enter", keys::ENTER},       {"Esc", keys::ESC},           {"Tab", keys::TAB},
     {"Backspace", keys::BACKSPACE}, {"Space", keys::SPACE},     {"Home", keys::HOME},
@@ -26,12 +27,12 @@ constexpr NamedKey NAMED_KEYS[] = {
     {"Ctrl+PgUp", keys::CTRL_PGUP}, {"Ctrl+PgDn", keys::CTRL_PGDN},
     {"Shift+Tab", keys::SHIFT_TAB}, {"Ctrl+Enter", keys::CTRL_ENTER},
 };
+// clang-format on
 
 bool equals_ignoring_case(const std::string& a, const char* b) {
   size_t i = 0;
   for (; i < a.size() && b[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return i == a.size() && b[i] == 0;
 }
 
@@ -68,8 +69,7 @@ int key_code_from_name(const std::string& name) {
   }
   if (starts_with_ignoring_case(name, "Ctrl+", rest)) {
     if (int f = function_key_number(rest)) return keys::ctrl_fkey(f);
-    if (rest.size() == 1 && std::isalpha(static_cast<unsigned char>(rest[0])))
-      return keys::ctrl(rest[0]);
+    if (rest.size() == 1 && std::isalpha(static_cast<unsigned char>(rest[0]))) return keys::ctrl(rest[0]);
     return 0;
   }
   if (starts_with_ignoring_case(name, "Alt+", rest)) {
@@ -99,10 +99,24 @@ std::vector<ScriptItem> parse_key_script(const std::string& script) {
   };
   while (i < script.size()) {
     unsigned char c = script[i];
-    if (std::isspace(c)) { ++i; continue; }
-    if (c == '"') { quoted(false, false); continue; }
-    if (script.compare(i, 6, "Paste\"") == 0) { i += 5; quoted(true, true); continue; }
-    if (script.compare(i, 6, "Ahead\"") == 0) { i += 5; quoted(false, true); continue; }
+    if (std::isspace(c)) {
+      ++i;
+      continue;
+    }
+    if (c == '"') {
+      quoted(false, false);
+      continue;
+    }
+    if (script.compare(i, 6, "Paste\"") == 0) {
+      i += 5;
+      quoted(true, true);
+      continue;
+    }
+    if (script.compare(i, 6, "Ahead\"") == 0) {
+      i += 5;
+      quoted(false, true);
+      continue;
+    }
     size_t start = i;
     while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) ++i;
     std::string word = script.substr(start, i - start);
@@ -166,9 +180,7 @@ void HeadlessPlatform::consume_leading_waits_up_to(Ticks budget) {
   }
 }
 
-bool HeadlessPlatform::key_waiting() {
-  return arrived_ && !script_.empty() && script_.front().wait == 0;
-}
+bool HeadlessPlatform::key_waiting() { return arrived_ && !script_.empty() && script_.front().wait == 0; }
 
 Key HeadlessPlatform::read_key() {
   consume_leading_waits_up_to(~Ticks{0});

@@ -23,10 +23,10 @@ constexpr int F7 = 0x4100;
 constexpr int F8 = 0x4200;
 constexpr int F9 = 0x4300;
 constexpr int F10 = 0x4400;
-constexpr int fkey(int n) { return F1 + (n - 1) * 0x100; }              // F1..F10
-constexpr int shift_fkey(int n) { return 0x5400 + (n - 1) * 0x100; }    // Shift+F1..F10
-constexpr int ctrl_fkey(int n) { return 0x5E00 + (n - 1) * 0x100; }     // Ctrl+F1..F10
-constexpr int alt_fkey(int n) { return 0x6800 + (n - 1) * 0x100; }      // Alt+F1..F10
+constexpr int fkey(int n) { return F1 + (n - 1) * 0x100; }            // F1..F10
+constexpr int shift_fkey(int n) { return 0x5400 + (n - 1) * 0x100; }  // Shift+F1..F10
+constexpr int ctrl_fkey(int n) { return 0x5E00 + (n - 1) * 0x100; }   // Ctrl+F1..F10
+constexpr int alt_fkey(int n) { return 0x6800 + (n - 1) * 0x100; }    // Alt+F1..F10
 
 constexpr int HOME = 0x4700;
 constexpr int UP = 0x4800;
@@ -48,6 +48,7 @@ constexpr int SHIFT_TAB = 0x0F00;
 
 // Alt+letter: the scan code of the letter's key.
 constexpr int alt(char letter) {
+  // clang-format off
   switch (letter >= 'a' && letter <= 'z' ? letter - 32 : letter) {
     case 'Q': return 0x1000; case 'W': return 0x1100; case 'E': return 0x1200;
     case 'R': return 0x1300; case 'T': return 0x1400; case 'Y': return 0x1500;
@@ -64,6 +65,7 @@ constexpr int alt(char letter) {
     case '0': return 0x8100; case '-': return 0x8200; case '=': return 0x8300;
     default: return 0;
   }
+  // clang-format on
 }
 constexpr int ALT_MINUS = 0x8200;
 constexpr int ALT_EQUALS = 0x8300;

@@ -96,6 +96,7 @@ int cursor_letter(char c) {
 // The number of a "CSI n ~" key. 23-34 are the VT220 F11-F20, which the
 // Linux console and rxvt send for Shift+F1..F10 (and xterm for F11, F12).
 int tilde_key(long n, Mods m) {
+  // clang-format off
   switch (n) {
     case 1: case 7: return nav_with(keys::HOME, m);
     case 2: return keys::INS;
@@ -111,10 +112,12 @@ int tilde_key(long n, Mods m) {
     case 31: case 32: case 33: case 34: return keys::shift_fkey(static_cast<int>(n - 24));
     default: return 0;
   }
+  // clang-format on
 }
 
 // A character key reported with its modifiers (CSI-u, modifyOtherKeys).
 int char_with(long cp, Mods m) {
+  // clang-format off
   switch (cp) {
     case 13: return m.ctrl ? keys::CTRL_ENTER : keys::ENTER;
     case 9: return m.shift ? keys::SHIFT_TAB : keys::TAB;
@@ -122,6 +125,7 @@ int char_with(long cp, Mods m) {
     case 8: case 127: return m.ctrl ? 127 : keys::BACKSPACE;
     default: break;
   }
+  // clang-format on
   if (cp < 32 || cp > 0x10FFFF) return 0;
   if (m.alt) {
     if (cp >= 'A' && cp <= 'Z') cp += 32;
@@ -237,7 +241,7 @@ struct Step {
   int key = 0;
   bool paste_start = false;
   bool paste_end = false;
-  bool skip_rest = false;  // an over-long sequence goes on past the bytes at hand
+  bool skip_rest = false;         // an over-long sequence goes on past the bytes at hand
   bool skip_params_only = false;  // ... and '$' would still end that CSI sequence
 };
 
@@ -307,16 +311,21 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
   Mods m = mods_from_param(p.count >= 2 ? p.value[1] : 0);
   m.alt = m.alt || extra.alt;
   switch (fin) {
-    case 'A': case 'B': case 'C': case 'D': case 'H': case 'F':
-      st.key = nav_with(cursor_letter(static_cast<char>(fin)), m);
-      break;
-    case 'P': case 'Q': case 'R': case 'S':
-      st.key = fkey_with(fin - 'P' + 1, m);
-      break;
-    case 'Z':
-      st.key = keys::SHIFT_TAB;
-      break;
-    case 'a': case 'b': case 'c': case 'd':  // rxvt Shift+cursor keys
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'H':
+    case 'F': st.key = nav_with(cursor_letter(static_cast<char>(fin)), m); break;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S': st.key = fkey_with(fin - 'P' + 1, m); break;
+    case 'Z': st.key = keys::SHIFT_TAB; break;
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':  // rxvt Shift+cursor keys
       st.key = cursor_letter(static_cast<char>(fin - 32));
       break;
     case '~':
@@ -332,7 +341,8 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
         st.key = tilde_key(p.value[0], m);
       }
       break;
-    case '^': case '@': {  // rxvt: Ctrl (and Ctrl+Shift) forms
+    case '^':
+    case '@': {  // rxvt: Ctrl (and Ctrl+Shift) forms
       Mods mc = m;
       mc.ctrl = true;
       st.key = tilde_key(p.value[0], mc);
@@ -342,15 +352,14 @@ Step decode_csi(std::string_view s, bool final, Mods extra) {
       m.shift = true;
       st.key = tilde_key(p.value[0], m);
       break;
-    case 'u': {  // CSI code[:alternates] ; mods[:event] u
+    case 'u': {                  // CSI code[:alternates] ; mods[:event] u
       if (p.sub[1] == 3) break;  // key release
       Mods mk = mods_from_param(p.count >= 2 ? p.value[1] : 0);
       mk.alt = mk.alt || extra.alt;
       st.key = char_with(p.value[0], mk);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return st;
 }

@@ -264,8 +264,7 @@ void prn_abandon(PrinterSink& s) {
       ::usleep(POLL_SLICE_MS * 1000);
     }
     ::kill(s.child, SIGKILL);
-    while (::waitpid(s.child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(s.child, &status, 0) < 0 && errno == EINTR) {}
     s.child = -1;
   }
 }

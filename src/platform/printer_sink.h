@@ -45,12 +45,12 @@ struct PrinterSink {
   // Where each port goes; empty means "as the environment says".
   std::array<std::string, PRINTER_PORTS> targets;
 
-  int port = -1;    // the port whose sink is open, -1 for none
-  int fd = -1;      // file, device or the write end towards the program
-  pid_t child = -1; // the program of a "|program" sink
-  std::string path; // the file or program the open sink writes to
-  bool failed = false;       // the last write failed (or the sink could not be opened)
-  std::string error;         // what went wrong, for messages
+  int port = -1;        // the port whose sink is open, -1 for none
+  int fd = -1;          // file, device or the write end towards the program
+  pid_t child = -1;     // the program of a "|program" sink
+  std::string path;     // the file or program the open sink writes to
+  bool failed = false;  // the last write failed (or the sink could not be opened)
+  std::string error;    // what went wrong, for messages
   std::vector<uint8_t> buffer;
   uint64_t bytes_written = 0;  // bytes that reached the sink since it was opened
   // Called while the sink takes nothing, or a program sink has not ended

@@ -55,9 +55,9 @@ constexpr char LEAVE_KEYS[] = "\x1b[<u\x1b[>4m";
 // The same undone, with xterm's saved metaSendsEscape and the ASCII set in G0.
 constexpr char LEAVE_SCREEN[] = "\x1b[?1036r\x1b[?2004l\x1b[0 q\x1b[?25h\x1b[m\x1b(B\x1b[?7h\x1b[?1049l";
 
-constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,
-                                 SIGILL,  SIGABRT, SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                                 SIGXCPU, SIGSYS,  SIGTRAP,   SIGIO,   SIGPWR,  SIGSTKFLT};
+constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGBUS,    SIGFPE,
+                                 SIGILL,  SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                 SIGXCPU, SIGSYS,  SIGTRAP, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int OTHER_SIGNALS[] = {SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int IGNORED_SIGNALS[] = {SIGPIPE, SIGXFSZ};
 // The real-time signals end a program by default as well.
@@ -69,7 +69,7 @@ struct SignalShared {
   volatile sig_atomic_t raw = 0;         // terminal modes changed by us
   volatile sig_atomic_t fullscreen = 0;  // alternate screen entered
   volatile sig_atomic_t extended_keys = 0;
-  volatile sig_atomic_t redraw = 0;      // size changed or continued after a stop
+  volatile sig_atomic_t redraw = 0;  // size changed or continued after a stop
   bool have_saved = false;
   bool at_exit_registered = false;
   termios saved{};  // modes before the program changed them
@@ -225,8 +225,7 @@ class TerminalPlatform : public Platform {
     leave_raw();
     for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) ::sigaction(FATAL_SIGNALS[i], &old_fatal_[i], nullptr);
     for (size_t i = 0; i < std::size(OTHER_SIGNALS); ++i) ::sigaction(OTHER_SIGNALS[i], &old_other_[i], nullptr);
-    for (size_t i = 0; i < std::size(IGNORED_SIGNALS); ++i)
-      ::sigaction(IGNORED_SIGNALS[i], &old_ignored_[i], nullptr);
+    for (size_t i = 0; i < std::size(IGNORED_SIGNALS); ++i) ::sigaction(IGNORED_SIGNALS[i], &old_ignored_[i], nullptr);
     for (int i = 0; i < realtime_count_; ++i) ::sigaction(SIGRTMIN + i, &old_realtime_[i], nullptr);
     g_sig.tty_fd = -1;
     g_sig.wake_fd = -1;
@@ -343,8 +342,10 @@ class TerminalPlatform : public Platform {
       char line[256];
       while (std::fgets(line, sizeof line, f)) {
         long v = 0;
-        if (std::sscanf(line, "MemAvailable: %ld kB", &v) == 1) available = v;
-        else if (std::sscanf(line, "MemFree: %ld kB", &v) == 1) free_kb = v;
+        if (std::sscanf(line, "MemAvailable: %ld kB", &v) == 1)
+          available = v;
+        else if (std::sscanf(line, "MemFree: %ld kB", &v) == 1)
+          free_kb = v;
       }
       std::fclose(f);
     }
@@ -370,8 +371,7 @@ class TerminalPlatform : public Platform {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    for (size_t i = 0; i < std::size(IGNORED_SIGNALS); ++i)
-      ::sigaction(IGNORED_SIGNALS[i], &ignore, &old_ignored_[i]);
+    for (size_t i = 0; i < std::size(IGNORED_SIGNALS); ++i) ::sigaction(IGNORED_SIGNALS[i], &ignore, &old_ignored_[i]);
     for (size_t i = 0; i < std::size(OTHER_SIGNALS); ++i) {
       struct sigaction sa {};
       sa.sa_handler = OTHER_SIGNALS[i] == SIGTSTP ? on_stop_signal : on_redraw_signal;
@@ -437,8 +437,7 @@ class TerminalPlatform : public Platform {
 
   void drain_wake_pipe() {
     char buf[64];
-    while (wake_pipe_[0] >= 0 && ::read(wake_pipe_[0], buf, sizeof buf) > 0) {
-    }
+    while (wake_pipe_[0] >= 0 && ::read(wake_pipe_[0], buf, sizeof buf) > 0) {}
   }
 
   void handle_signals() {
@@ -524,9 +523,9 @@ class TerminalPlatform : public Platform {
   KeyDecoder decoder_;
   std::deque<Key> keys_;
   int64_t pending_since_ = 0;
-  struct sigaction old_fatal_[std::size(FATAL_SIGNALS)] {};
-  struct sigaction old_other_[std::size(OTHER_SIGNALS)] {};
-  struct sigaction old_ignored_[std::size(IGNORED_SIGNALS)] {};
+  struct sigaction old_fatal_[std::size(FATAL_SIGNALS)]{};
+  struct sigaction old_other_[std::size(OTHER_SIGNALS)]{};
+  struct sigaction old_ignored_[std::size(IGNORED_SIGNALS)]{};
   struct sigaction old_realtime_[REALTIME_SIGNALS_MAX] {};
   int realtime_count_ = 0;
 };

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "settings/configuration.h"
 #include "print/output_buffer.h"
 #include "print/print_options.h"
 #include "print/printer_types.h"
 #include "print/printer_wait.h"
+#include "settings/configuration.h"
 
 namespace qlwn {
 
@@ -41,8 +41,7 @@ struct PrinterCarry {
 };
 
 struct PrintJob {
-  PrintJob(PrinterSink& sink, int port, const Configuration& config, const PrintOptions& options,
-           PrinterCarry& carry)
+  PrintJob(PrinterSink& sink, int port, const Configuration& config, const PrintOptions& options, PrinterCarry& carry)
       : sink(sink), port(port), config(config), options(options), carry(carry), out(PRINT_BLOCK_BYTES + 4096) {}
 
   PrinterSink& sink;

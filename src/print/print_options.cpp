@@ -9,6 +9,7 @@ void print_options_from_defaults(PrintOptions& o, const PrintDefaults& d, bool k
   o.eight_lpi = o.lines_adjusted = o.small_text = false;
   o.six_lpi = true;
   for (size_t i = 0; i < PrintDefaults::LETTER_COUNT; ++i) {
+    // clang-format off
     switch (d.letters[i]) {
       case 'D': o.draft = true; break;
       case 'C': o.clear_overlay = true; break;
@@ -20,6 +21,7 @@ void print_options_from_defaults(PrintOptions& o, const PrintDefaults& d, bool k
       case 'V': o.very_dark = true; break;
       default: break;
     }
+    // clang-format on
   }
   o.copies = d.copies;
   o.lines_per_page = d.lines_per_page;

@@ -9,14 +9,14 @@ namespace qlwn {
 struct PrintDefaults;
 
 struct PrintOptions {
-  bool draft = false;          // D
-  bool very_dark = false;      // V
-  bool clear_overlay = false;  // C
-  bool multiple = false;       // M
-  bool six_lpi = true;         // 6
-  bool eight_lpi = false;      // 8
-  bool lines_adjusted = false; // L
-  bool small_text = false;     // S
+  bool draft = false;           // D
+  bool very_dark = false;       // V
+  bool clear_overlay = false;   // C
+  bool multiple = false;        // M
+  bool six_lpi = true;          // 6
+  bool eight_lpi = false;       // 8
+  bool lines_adjusted = false;  // L
+  bool small_text = false;      // S
   int lines_per_page = 66;
   int copies = 1;
   char orientation = 0;  // 'P', 'L' or 0

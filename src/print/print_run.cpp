@@ -157,12 +157,14 @@ bool print_lines(Program& p, PrintJob& job, const PrinterDriver& driver) {
 int ask_critical_error(Program& p) {
   error_beep(p);
   empty_keyboard(p);
+  // clang-format off
   return message_box(p, 'O', MSG_CENTRED, 1, HelpList{315},
                      {"Critical Print Error", "RIA", "5",
                       "There may be a major problem with your printer.  You can choose to tell",
                       "Quillon to ignore the error.  If there really is an error, your machine",
                       "might lock up with the ignore option.  Therefore it is not recommended!", "",
                       "Should Quillon Retry, Ignore, or Abandon the printing (R, I, or A)? "});
+  // clang-format on
 }
 
 int printer_port(const Program& p) { return p.config.printer_port <= 3 ? p.config.printer_port : 0; }

@@ -29,6 +29,7 @@ constexpr int STATUS_COL = 4;
 
 constexpr char INPUT_LINE[] = "\n            \x1E\xCD\xCD\xCD\xCD Select one or more of these options. [ ]";
 
+// clang-format off
 const char* const MENU_LINES[] = {
     "  Status  Select                      What it does.",
     "\n  \xCD\xCD\xCD\xCD\xCD\xCD  \xCD\xCD\xCD\xCD\xCD\xCD  "
@@ -50,6 +51,7 @@ const char* const MENU_LINES[] = {
     "\n            U     Use font for printing -- for HP LaserJet (type H) ONLY!",
     "\n            I     Install these defaults in form (must save form to retain)",
 };
+// clang-format on
 
 void put_status(Screen& s, WindowRecord& w, int row, int col, const char* text) {
   win_goto(s, row, col, &w);
@@ -110,6 +112,7 @@ void ask_lines_per_page(Program& p) {
 }
 
 void ask_font(Program& p) {
+  // clang-format off
   ask_number(p,
              {"Font Selection", "0123456789", "6",
               "If you have a HP LaserJet and have selected soft fonts to be downloaded",
@@ -118,6 +121,7 @@ void ask_font(Program& p) {
               "select the font (ex. we run font1.bat if you select font 1).", "",
               "Select which optional font (0-255, 0 is none)? "},
              335, 0, 255, p.print_options.font_number);
+  // clang-format on
 }
 
 void ask_orientation(Program& p) {
@@ -134,9 +138,12 @@ void ask_orientation(Program& p) {
                         "generate a new page!", "", "Orientation (P or L)? "});
   if (rc == keys::ESC || answer.empty()) return;
   char c = answer[0];
-  if (c == 'p' || c == 'P') p.print_options.orientation = 'P';
-  else if (c == 'l' || c == 'L') p.print_options.orientation = 'L';
-  else error_beep(p);
+  if (c == 'p' || c == 'P')
+    p.print_options.orientation = 'P';
+  else if (c == 'l' || c == 'L')
+    p.print_options.orientation = 'L';
+  else
+    error_beep(p);
 }
 
 void show_install_notice(Program& p) {
@@ -160,6 +167,7 @@ void reset_print_options(Program& p) {
   o.font_number = d.font;
   o.small_text = o.very_dark = false;
   for (size_t i = 0; i < PrintDefaults::LETTER_COUNT && d.letters[i]; ++i) {
+    // clang-format off
     switch (d.letters[i]) {
       case '6': o.six_lpi = true; o.eight_lpi = false; break;
       case '8': o.eight_lpi = true; o.six_lpi = false; break;
@@ -171,14 +179,16 @@ void reset_print_options(Program& p) {
       case 'M': o.multiple = true; o.copies = d.copies >= 1 ? d.copies : 1; break;
       default: break;
     }
+    // clang-format on
   }
 }
 
 void install_print_options(Program& p) {
   const PrintOptions& o = p.print_options;
   PrintDefaults& d = p.form.settings.print_defaults;
-  const bool on[8] = {o.draft,    o.clear_overlay,  o.multiple && o.copies > 1, o.six_lpi,
-                      o.eight_lpi, o.lines_adjusted, o.small_text,               o.very_dark};
+  const bool on[8] = {o.draft,      o.clear_overlay, o.multiple && o.copies > 1,
+                      o.six_lpi,    o.eight_lpi,     o.lines_adjusted,
+                      o.small_text, o.very_dark};
   d.letters.fill(0);
   for (int i = 0; i < 8; ++i) d.letters[i] = on[i] ? OPTION_LETTERS[i] : '.';
   d.copies = static_cast<uint8_t>(d.letters[2] == 'M' ? o.copies : 1);
@@ -206,8 +216,7 @@ bool print_setup_menu(Program& p) {
   win_open(s, w);
   for (const char* line : MENU_LINES) win_puts(s, line);
   win_puts(s, INPUT_LINE);
-  win_printf(s, "\n\n Status:  Form size is %d lines by %d columns.", p.form.settings.lines,
-             p.form.settings.columns);
+  win_printf(s, "\n\n Status:  Form size is %d lines by %d columns.", p.form.settings.lines, p.form.settings.columns);
   win_printf(s, "\n          Default printer is %s.", p.config.printer_name.c_str());
   win_puts(s, "\n NOTE:  Many printers don't support all options.  Use F1 for help!  Some");
   win_puts(s, "\n        combinations may not be valid for your printer.");

@@ -74,17 +74,21 @@ const SlotDefault HPGRAPH_CHANGES[] = {
     {16, {0x1B, 0x48}},
 };
 
+// clang-format off
 const SlotDefault OKIDATA_SLOTS[] = {
     {1, {0x1B, 0x18, 0x1B, 0x30}}, {5, {0x1E}},         {6, {0x1D}},         {7, {0x1B, 0x36}},
     {8, {0x1B, 0x38}},             {9, {0x1B, 0x21, 0x2F}}, {10, {0x1B, 0x21, 0x2A}}, {11, {0x1B, 0x4A}},
     {12, {0x1B, 0x4B}},            {13, {0x1B, 0x4C}},   {14, {0x1B, 0x4D}},   {15, {0x1B, 0x54}},
     {16, {0x1B, 0x49}},
 };
+// clang-format on
 
+// clang-format off
 const SlotDefault THINKJET_SLOTS[] = {
     {1, {0x18, 0x12, 0x1B, 0x32, 0x0D}}, {4, {0x12, 0x1B, 0x32}}, {5, {0x12}},
     {6, {0x0F}},                         {7, {0x1B, 0x32}},       {8, {0x1B, 0x41, 0x0C}},
 };
+// clang-format on
 
 const SlotDefault LQ_SW_SLOTS[] = {
     {1, {0x18, 0x12, 0x1B, 0x41, 0x0C, 0x1B, 0x32, 0x0D, 0x1B, 0x6B, 0x01}},
@@ -156,11 +160,13 @@ const TypeNames TYPE_NAMES[] = {
 const char* const GREEK_NAMES[GREEK_COUNT] = {"\xE0", "\xE1", "\xE2", "\xE3", "\xE4", "\xE5", "\xE6", "\xE7",
                                               "\xE8", "\xE9", "\xEA", "\xEB", "\xEC", "\xED", "\xEE"};
 
+// clang-format off
 const char* const FIRST_NAMES[20] = {
     "Printer Init", "Printer Exit", "Form Init",  "Form Exit",  "10 cpi",     "17 cpi",     "6 lpi",
     "8 lpi",        "User1 on",     "User1 off",  "User2 on",   "User2 off",  "User3 on",   "User3 off",
     "User4 on",     "User4 off",    "Reserved",   "Reserved",   "High Quality text", "Draft Quality text",
 };
+// clang-format on
 
 }  // namespace
 
@@ -174,8 +180,7 @@ const std::array<uint8_t, 256>& draft_table() { return DRAFT_TABLE; }
 
 std::string sequence_name(int number) {
   if (number >= 1 && number <= 20) return FIRST_NAMES[number - 1];
-  if (number >= SEQ_FIRST_GRAPHIC && number < SEQ_FIRST_GREEK)
-    return std::string(1, static_cast<char>(number + 155));
+  if (number >= SEQ_FIRST_GRAPHIC && number < SEQ_FIRST_GREEK) return std::string(1, static_cast<char>(number + 155));
   if (number >= SEQ_FIRST_GREEK && number <= 98) {
     int k = (number - SEQ_FIRST_GREEK) / 2;
     return std::string(GREEK_NAMES[k]) + ((number - SEQ_FIRST_GREEK) % 2 == 0 ? " on" : " off");
@@ -198,8 +203,7 @@ bool install_printer_type(Configuration& c, char type) {
 
   c.printer_type = type;
   for (Sequence& s : c.sequences) s = Sequence{};
-  for (int n = SEQ_FIRST_GRAPHIC; n < SEQ_FIRST_GREEK; ++n)
-    set(c.sequences[n - 1], {static_cast<uint8_t>(n + 155)});
+  for (int n = SEQ_FIRST_GRAPHIC; n < SEQ_FIRST_GREEK; ++n) set(c.sequences[n - 1], {static_cast<uint8_t>(n + 155)});
   for (int n = SEQ_FIRST_GREEK; n <= 98; ++n) set(c.sequences[n - 1], {0x20});
 
   switch (type) {
@@ -208,12 +212,8 @@ bool install_printer_type(Configuration& c, char type) {
         set(c.sequences[n - 1], {draft_translation(static_cast<uint8_t>(n + 155))});
       break;
     case 'C':
-    case '1':
-      apply(c, EPSON_SLOTS);
-      break;
-    case 'D':
-      apply(c, LASERJET_Y_SLOTS);
-      break;
+    case '1': apply(c, EPSON_SLOTS); break;
+    case 'D': apply(c, LASERJET_Y_SLOTS); break;
     case 'E':
       set(c.sequences[SEQ_PRINTER_INIT - 1], {0x1B, 0x45});
       set(c.sequences[SEQ_PRINTER_EXIT - 1], {0x1B, 0x45});
@@ -223,8 +223,8 @@ bool install_printer_type(Configuration& c, char type) {
       for (int k = 1; k <= GREEK_COUNT; ++k) {
         uint8_t tens = static_cast<uint8_t>('0' + k / 10), ones = static_cast<uint8_t>('0' + k % 10);
         set(c.sequences[SEQ_FIRST_GREEK + 2 * (k - 1) - 1],
-            {0x1B, 0x26, 0x66, 0x30, 0x53, 0x1B, 0x26, 0x66, tens, ones, 0x59, 0x1B, 0x26, 0x66, 0x33, 0x58, 0x1B,
-             0x26, 0x66, 0x31, 0x53});
+            {0x1B, 0x26, 0x66, 0x30, 0x53, 0x1B, 0x26, 0x66, tens, ones, 0x59,
+             0x1B, 0x26, 0x66, 0x33, 0x58, 0x1B, 0x26, 0x66, 0x31, 0x53});
         c.sequences[SEQ_FIRST_GREEK + 2 * (k - 1)] = Sequence{};
       }
       break;
@@ -232,15 +232,9 @@ bool install_printer_type(Configuration& c, char type) {
       apply(c, LASERJET_Y_SLOTS);
       apply(c, HPGRAPH_CHANGES);
       break;
-    case 'G':
-      apply(c, OKIDATA_SLOTS);
-      break;
-    case '2':
-      apply(c, THINKJET_SLOTS);
-      break;
-    case '3':
-      apply(c, LQ_SW_SLOTS);
-      break;
+    case 'G': apply(c, OKIDATA_SLOTS); break;
+    case '2': apply(c, THINKJET_SLOTS); break;
+    case '3': apply(c, LQ_SW_SLOTS); break;
     case '4':
       apply(c, LQ_SW_SLOTS);
       apply(c, LQ_HW_CHANGES);

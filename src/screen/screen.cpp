@@ -72,9 +72,7 @@ void scr_print_at(Screen& s, int row, int col, int attr, const char* fmt, ...) {
   scr_puts(s, s.abs_writer, buffer);
 }
 
-void scr_clear(Screen& s) {
-  s.image.cells.fill(Cell{' ', s.clear_attr});
-}
+void scr_clear(Screen& s) { s.image.cells.fill(Cell{' ', s.clear_attr}); }
 
 int make_attr(Screen& s, int foreground, int background) {
   if (s.monochrome) return 7;
@@ -96,9 +94,7 @@ void cursor_underline(Screen& s) {
   s.image.cursor_shape = {s.context.cursor_start, s.context.cursor_end};
 }
 
-void cursor_half(Screen& s) {
-  s.image.cursor_shape = {s.monochrome ? 7 : 4, s.monochrome ? 13 : 7};
-}
+void cursor_half(Screen& s) { s.image.cursor_shape = {s.monochrome ? 7 : 4, s.monochrome ? 13 : 7}; }
 
 void cursor_hide(Screen& s) {
   s.image.cursor_visible = false;

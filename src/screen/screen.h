@@ -96,8 +96,7 @@ void scr_fill(Screen& s, const ScreenWriter& w, int rows, int cols, Cell value);
 void scr_save_rect(const Screen& s, const ScreenWriter& w, int rows, int cols, Cell* buffer);
 void scr_restore_rect(Screen& s, const ScreenWriter& w, int rows, int cols, const Cell* buffer);
 // Formats (at most 199 characters) and writes at an absolute position.
-void scr_print_at(Screen& s, int row, int col, int attr, const char* fmt, ...)
-    __attribute__((format(printf, 5, 6)));
+void scr_print_at(Screen& s, int row, int col, int attr, const char* fmt, ...) __attribute__((format(printf, 5, 6)));
 void scr_clear(Screen& s);
 int make_attr(Screen& s, int foreground, int background);
 bool is_colour_display(Screen& s);

@@ -12,8 +12,6 @@ void error_beep(Ui& ui) {
   if (ui.active.sound_on()) ui.screen.platform.bell();
 }
 
-int next_key_upper(Ui& ui) {
-  return ascii_upper(ui.keys.next_key());
-}
+int next_key_upper(Ui& ui) { return ascii_upper(ui.keys.next_key()); }
 
 }  // namespace qlwn

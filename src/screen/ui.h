@@ -13,8 +13,7 @@ namespace qlwn {
 struct Ui {
   // `keys` and `active` are only kept, not used, here: the program passes
   // members it has not built yet.
-  Ui(Platform& platform, KeyInput& keys, const Configuration& active)
-      : screen(platform), keys(keys), active(active) {}
+  Ui(Platform& platform, KeyInput& keys, const Configuration& active) : screen(platform), keys(keys), active(active) {}
   Ui(const Ui&) = delete;
   Ui& operator=(const Ui&) = delete;
 

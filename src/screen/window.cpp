@@ -34,14 +34,15 @@ void put_cell(Screen& s, int row, int col, uint8_t ch, int attr) {
 
 void note_overflow(Screen& s, const WindowRecord& w, const std::string& what) {
   if (s.text_overflows++ > 0) return;
-  s.first_overflow = what + " in the window at row " + std::to_string(w.top) + ", column " +
-                     std::to_string(w.left) + " titled \"" + w.title + "\"";
+  s.first_overflow = what + " in the window at row " + std::to_string(w.top) + ", column " + std::to_string(w.left) +
+                     " titled \"" + w.title + "\"";
 }
 
 void draw_title(Screen& s, const WindowRecord& w) {
   if (w.title_pos == 0) return;
   int len = static_cast<int>(w.title.size());
   int row = w.top, col = w.left + 2;
+  // clang-format off
   switch (w.title_pos) {
     case 2: col = w.left + (w.right - w.left - len + 2) / 2; break;
     case 3: col = w.right - len - 1; break;
@@ -50,6 +51,7 @@ void draw_title(Screen& s, const WindowRecord& w) {
     case 6: row = w.bottom; col = w.right - len - 1; break;
     default: break;
   }
+  // clang-format on
   if (col <= w.left || col + len > w.right) note_overflow(s, w, "a title wider than its frame");
   for (int i = 0; i < len; ++i) put_cell(s, row, col + i, static_cast<uint8_t>(w.title[i]), w.frame_attr);
 }
@@ -60,9 +62,7 @@ void show_interior(Screen& s, const WindowRecord& w) {
     for (int c = 0; c < w.cols(); ++c) put_interior_cell(s, w, r, c, w.interior[r * w.cols() + c]);
 }
 
-void place_hw_cursor(Screen& s, const WindowRecord& w) {
-  cursor_set(s, w.top + 1 + w.cur_row, w.left + 1 + w.cur_col);
-}
+void place_hw_cursor(Screen& s, const WindowRecord& w) { cursor_set(s, w.top + 1 + w.cur_row, w.left + 1 + w.cur_col); }
 
 void open_roll_down(Screen& s, WindowRecord& w) {
   const char* f = w.frame_chars;
@@ -190,8 +190,8 @@ void draw_frame(Screen& s, int top, int left, int bottom, int right, const char*
 
 std::string framed_title(const std::string& text) { return "\x10 " + text + " \x11"; }
 
-int win_create(Screen& s, WindowRecord& w, int top, int left, int bottom, int right,
-               const char* frame_chars, int frame_attr, int text_attr, int open_style) {
+int win_create(Screen& s, WindowRecord& w, int top, int left, int bottom, int right, const char* frame_chars,
+               int frame_attr, int text_attr, int open_style) {
   if (bottom - top < 2 || right - left < 2) return WIN_BAD_SIZE;
   if (w.magic == WINDOW_MAGIC) win_destroy(s, w);
   if (s.live_windows.empty()) {
@@ -255,8 +255,8 @@ void win_hide(Screen& s, WindowRecord& w) {
   w.state = WIN_CLOSED;
   int width = w.right - w.left + 1;
   for (int r = 0; r <= w.bottom - w.top; ++r)
-    for (int c = 0; c < width; ++c) put_cell(s, w.top + r, w.left + c, w.save_under[r * width + c].ch,
-                                             w.save_under[r * width + c].attr);
+    for (int c = 0; c < width; ++c)
+      put_cell(s, w.top + r, w.left + c, w.save_under[r * width + c].ch, w.save_under[r * width + c].attr);
   if (s.current == &w) s.current = nullptr;
 }
 
@@ -299,8 +299,7 @@ int win_putc_attr(Screen& s, int attr, uint8_t ch) {
     return WIN_OK;
   }
   put_char(
-      *w, attr, ch, [&](int r, int c, Cell cell) { put_interior_cell(s, *w, r, c, cell); },
-      [&] { win_scroll(s, 0); });
+      *w, attr, ch, [&](int r, int c, Cell cell) { put_interior_cell(s, *w, r, c, cell); }, [&] { win_scroll(s, 0); });
   place_hw_cursor(s, *w);
   return WIN_OK;
 }
@@ -347,7 +346,9 @@ void win_buf_putc(WindowRecord& w, int attr, uint8_t ch) {
   }
   put_char(
       w, attr, ch, [&](int r, int c, Cell cell) { w.interior[r * w.cols() + c] = cell; },
-      [&] { shift_cells(w.interior, w.rows(), w.cols(), 0, Cell{' ', static_cast<uint8_t>(attr)}); });
+      [&] {
+        shift_cells(w.interior, w.rows(), w.cols(), 0, Cell{' ', static_cast<uint8_t>(attr)});
+      });
 }
 
 void win_buf_put_glyph(WindowRecord& w, int attr, uint8_t ch) {
@@ -393,7 +394,8 @@ int win_scroll(Screen& s, int direction) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       int row = w->top + 1 + r, col = w->left + 1 + c;
-      cells[r * cols + c] = row >= 0 && row < SCREEN_ROWS && col >= 0 && col < SCREEN_COLS ? s.image.at(row, col) : blank;
+      cells[r * cols + c] =
+          row >= 0 && row < SCREEN_ROWS && col >= 0 && col < SCREEN_COLS ? s.image.at(row, col) : blank;
     }
   shift_cells(cells, rows, cols, direction, blank);
   for (int r = 0; r < rows; ++r)

@@ -59,8 +59,8 @@ struct WindowRecord {
   int cols() const { return right - left - 1; }  // interior columns
 };
 
-int win_create(Screen& s, WindowRecord& w, int top, int left, int bottom, int right,
-               const char* frame_chars, int frame_attr, int text_attr, int open_style);
+int win_create(Screen& s, WindowRecord& w, int top, int left, int bottom, int right, const char* frame_chars,
+               int frame_attr, int text_attr, int open_style);
 WindowRecord* win_open(Screen& s, WindowRecord& w);
 void win_hide(Screen& s, WindowRecord& w);
 void win_destroy(Screen& s, WindowRecord& w);

@@ -40,8 +40,8 @@ char letter_in(uint8_t value, const char* set, char fallback) {
 }
 
 bool is_background_role(int role) {
-  return role == COLOR_MAIN_BG || role == COLOR_SECOND_BG || role == COLOR_ALT_BG ||
-         role == COLOR_EDIT_PROTECTED_BG || role == COLOR_EDIT_BLOCK_BG;
+  return role == COLOR_MAIN_BG || role == COLOR_SECOND_BG || role == COLOR_ALT_BG || role == COLOR_EDIT_PROTECTED_BG ||
+         role == COLOR_EDIT_BLOCK_BG;
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ bool configuration_from_bytes(const ConfigurationBytes& b, Configuration& out) {
   if (b[CFG_FORMAT_MARK] != 1) return false;
   Configuration c;
   c.format_mark = 1;
-  c.printer_type = is_printer_type(static_cast<char>(b[CFG_PRINTER_TYPE])) ? static_cast<char>(b[CFG_PRINTER_TYPE]) : 'A';
+  c.printer_type =
+      is_printer_type(static_cast<char>(b[CFG_PRINTER_TYPE])) ? static_cast<char>(b[CFG_PRINTER_TYPE]) : 'A';
   for (int n = 0; n < SEQUENCE_COUNT; ++n) {
     size_t at = CFG_SEQUENCES + 25 * static_cast<size_t>(n);
     c.sequences[n].count = std::min<uint8_t>(b[at], SEQUENCE_BYTES);

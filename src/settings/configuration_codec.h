@@ -13,7 +13,7 @@ namespace qlwn {
 constexpr size_t CONFIG_FILE_SIZE = 3074;
 constexpr size_t CONFIG_NAME_FIELD = 50;
 constexpr size_t CONFIG_DIR_FIELD = 100;
-constexpr size_t CONFIG_DIR_MAX = 60;   // characters of a directory that are used
+constexpr size_t CONFIG_DIR_MAX = 60;  // characters of a directory that are used
 constexpr size_t CONFIG_FILE_NAME_MAX = 60;
 
 // Field offsets in the record.

@@ -22,6 +22,7 @@ void build_main_menu(MenuTable& t) {
   t.drop_widths = {8, 8, 10, 10, 10, 10, 8, 8};
   t.top_count = 8;
   for (size_t i = 0; i < MAIN_SUB_COUNTS.size(); ++i) t.sub_counts[i] = MAIN_SUB_COUNTS[i];
+  // clang-format off
   menu_fill(t, {
     {100, "Manual  ", "On-Line manual.  Use F1 in specific areas for more information."},
     {101, "Qk Start", "Quick start information on how to quickly start using Quillon."},
@@ -66,6 +67,7 @@ void build_main_menu(MenuTable& t) {
     {801, "Exit-DOS", "Exit Quillon and return to DOS."},
     {802, "Run TBL ", "Run Tabulon dB, our full featured database manager (works with Quillon)."},
   });
+  // clang-format on
 }
 
 void show_resume_item(MenuTable& t, int bar_item) {

@@ -9,24 +9,24 @@
 
 #include <string>
 
+#include "directory/directory_state.h"
 #include "editor/editor_state.h"
 #include "editor/text/text_tools_state.h"
 #include "editor/transfer/transfer_state.h"
 #include "forms/form_model.h"
-#include "directory/directory_state.h"
-#include "settings/configuration.h"
 #include "macros/key_reader.h"
 #include "macros/macro_state.h"
 #include "manual/manual.h"
 #include "math/math_state.h"
 #include "platform/platform.h"
+#include "platform/printer_sink.h"
 #include "print/print_job.h"
 #include "print/print_options.h"
-#include "platform/printer_sink.h"
 #include "screen/menus/menu_table.h"
 #include "screen/screen.h"
 #include "screen/ui.h"
 #include "screen/window.h"
+#include "settings/configuration.h"
 #include "shell/run_program.h"
 
 namespace qlwn {

@@ -61,16 +61,12 @@ ChildStatus run_with_terminal(Program& p, const std::vector<std::string>& argv, 
 const char* shell_failure_message(int error) {
   switch (error) {
     case ENOMEM:
-    case EAGAIN:
-      return "\n Not enough memory to execute COMMAND.COM";
+    case EAGAIN: return "\n Not enough memory to execute COMMAND.COM";
     case ENOENT:
-    case ENOTDIR:
-      return "\n Could not find COMMAND.COM for DOS Shell";
+    case ENOTDIR: return "\n Could not find COMMAND.COM for DOS Shell";
     case ENOEXEC:
-    case EACCES:
-      return "\n COMMAND.COM has an invalid format and is not executable";
-    default:
-      return "\n Unknown error!  Can't execute DOS Shell.";
+    case EACCES: return "\n COMMAND.COM has an invalid format and is not executable";
+    default: return "\n Unknown error!  Can't execute DOS Shell.";
   }
 }
 

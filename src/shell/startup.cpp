@@ -9,8 +9,8 @@
 #include "screen/menus/menu_table.h"
 #include "settings/configuration_defaults.h"
 #include "shell/config_locations.h"
-#include "shell/main_menu_items.h"
 #include "shell/main_menu.h"
+#include "shell/main_menu_items.h"
 #include "shell/program.h"
 
 namespace qlwn {

@@ -49,9 +49,7 @@ FieldEnd edit_field(Platform& platform, ScreenImage& image, int row, int col, In
       continue;
     }
     switch (key) {
-      case keys::INS:
-        insert = !insert;
-        break;
+      case keys::INS: insert = !insert; break;
       case keys::LEFT:
         if (cursor == 0) break;
         if (cursor == text.size() && text.back() == ' ') text.pop_back();
@@ -82,10 +80,8 @@ FieldEnd edit_field(Platform& platform, ScreenImage& image, int row, int col, In
         text.clear();
         draw_field(image, row, col, field, 0);
         return FieldEnd::Escape;
-      case keys::ENTER:
-        return FieldEnd::Enter;
-      default:
-        break;
+      case keys::ENTER: return FieldEnd::Enter;
+      default: break;
     }
   }
 }

@@ -107,13 +107,16 @@ class Viewer {
         offset_ = std::min(MAX_OFFSET, offset_ + SIDE_STEP);
         redraw();
         return;
-      default:
-        break;
+      default: break;
     }
-    if (is_command(key, 'F')) find();
-    else if (is_command(key, 'C')) continue_find();
-    else if (is_command(key, 'N')) go_to_line();
-    else if (is_command(key, 'T')) print();
+    if (is_command(key, 'F'))
+      find();
+    else if (is_command(key, 'C'))
+      continue_find();
+    else if (is_command(key, 'N'))
+      go_to_line();
+    else if (is_command(key, 'T'))
+      print();
   }
 
   // After PgUp, PgDn and End: the last screenful at most, 0 when the
@@ -315,9 +318,12 @@ class Viewer {
   // to the next row; the cells keep their colour.
   void console_text(int& row, int& col, const char* text) {
     for (const char* p = text; *p; ++p) {
-      if (*p == '\r') col = 0;
-      else if (*p == '\n') row = std::min(row + 1, TEXT_ROWS);
-      else if (col < SCREEN_COLS) image_.at(row, col++).ch = static_cast<uint8_t>(*p);
+      if (*p == '\r')
+        col = 0;
+      else if (*p == '\n')
+        row = std::min(row + 1, TEXT_ROWS);
+      else if (col < SCREEN_COLS)
+        image_.at(row, col++).ch = static_cast<uint8_t>(*p);
     }
   }
 

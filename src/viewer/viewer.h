@@ -8,11 +8,11 @@
 
 namespace qlwn::viewer {
 
-constexpr int TEXT_ROWS = 23;        // rows 1-23 show the document
+constexpr int TEXT_ROWS = 23;  // rows 1-23 show the document
 constexpr int STATUS_ROW = 24;
-constexpr int PAGE_LINES = 22;       // PgUp and PgDn
-constexpr int SIDE_STEP = 20;        // Left and Right
-constexpr int MAX_OFFSET = 1020;     // the horizontal offset stays in 0..1020
+constexpr int PAGE_LINES = 22;    // PgUp and PgDn
+constexpr int SIDE_STEP = 20;     // Left and Right
+constexpr int MAX_OFFSET = 1020;  // the horizontal offset stays in 0..1020
 constexpr uint8_t HEADING_ATTR = 0x0F;
 constexpr uint8_t STATUS_ATTR = 0x0F;
 

@@ -100,7 +100,8 @@ struct BatchTest : ::testing::Test {
                  is_protected ? CellFlags::Protected : 0);
       }
     if (!print_letters.empty()) {
-      for (size_t i = 0; i < PrintDefaults::LETTER_COUNT; ++i) q.form.settings.print_defaults.letters[i] = print_letters[i];
+      for (size_t i = 0; i < PrintDefaults::LETTER_COUNT; ++i)
+        q.form.settings.print_defaults.letters[i] = print_letters[i];
       q.form.settings.print_defaults.copies = static_cast<uint8_t>(copies);
     }
     if (!key.empty()) {

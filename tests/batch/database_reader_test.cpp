@@ -71,7 +71,9 @@ TEST(DatabaseScan, ChunksAcrossReadBlocks) {
   std::string data;
   int lines = 0;
   while (data.size() < 200000) {
+    // clang-format off
     data += "Stra\xC3\x9F" "e " + std::to_string(lines) + "\n";
+    // clang-format on
     ++lines;
   }
   MemorySource source(data);

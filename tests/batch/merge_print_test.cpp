@@ -33,7 +33,8 @@ struct MergePrint : test::BatchTest {
 TEST_F(MergePrint, NineLinesThreeFieldsPrintThreeRecords) {
   write_file("ASCII.TXT", "Alice\nParis\nABCDEFG\nBob\nRome\nX1\nCarol\nOslo\nX2\n");
   // The scan's report, then the field scan's.
-  EXPECT_TRUE(dispatch(603, "Enter Y Enter").shows(" Database appears good!  Counted 9 lines/fields.  Please make sure this"));
+  EXPECT_TRUE(
+      dispatch(603, "Enter Y Enter").shows(" Database appears good!  Counted 9 lines/fields.  Please make sure this"));
   test::BatchRun fields = dispatch(603, "Enter Y Enter Enter Enter Enter");
   EXPECT_TRUE(fields.shows(" Found 3 fields.  Please make sure this is the correct number."));
   EXPECT_TRUE(fields.shows(" Database contains 3 records.  Seems correct.  Even number of records."));

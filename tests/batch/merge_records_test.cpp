@@ -61,6 +61,7 @@ TEST(RecordReader, RecordsAndTheLastRecordRule) {
     int fields;
     std::vector<Record> records;
   };
+  // clang-format off
   const Case cases[] = {
       {"9 lines, 3 fields: three records",
        "a1\na2\na3\nb1\nb2\nb3\nc1\nc2\nc3\n",
@@ -82,6 +83,7 @@ TEST(RecordReader, RecordsAndTheLastRecordRule) {
       {"empty data", "", 2, {{{}, true}}},
       {"empty lines are empty fields", "\n\nz\n", 2, {{{"", ""}, false}, {{"z"}, true}}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     EXPECT_EQ(read_all(k.data, k.fields), k.records) << k.what;
     EXPECT_EQ(read_all_by_reopening(k.data, k.fields), k.records) << k.what;

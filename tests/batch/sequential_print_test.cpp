@@ -37,8 +37,9 @@ struct SequentialPrint : test::BatchTest {
   }
   std::string number_on_disk() {
     auto bytes = read_whole_file(master);
-    return bytes && bytes->size() >= position + 5 ? std::string(bytes->begin() + position, bytes->begin() + position + 5)
-                                                  : "<short>";
+    return bytes && bytes->size() >= position + 5
+               ? std::string(bytes->begin() + position, bytes->begin() + position + 5)
+               : "<short>";
   }
 };
 
@@ -73,8 +74,8 @@ TEST_F(SequentialPrint, ToPdfIsOneDocumentWithAPagePerCopy) {
 }
 
 TEST_F(SequentialPrint, NoCopiesOrEscapePrintNothing) {
-  for (const char* keys : {"\"0\" Enter", "Esc", "\"2\" Enter Esc", "\"2\" Enter Enter Esc", "\"2\" Enter Enter Enter e",
-                           "\"2\" Enter Enter Enter Esc"}) {
+  for (const char* keys : {"\"0\" Enter", "Esc", "\"2\" Enter Esc", "\"2\" Enter Enter Esc",
+                           "\"2\" Enter Enter Enter e", "\"2\" Enter Enter Enter Esc"}) {
     test::BatchRun r = dispatch(604, keys);
     EXPECT_TRUE(r.ended) << keys;
     EXPECT_EQ(r.printed, "") << keys;

@@ -13,8 +13,8 @@
 #include "forms/form_file.h"
 #include "forms/form_model.h"
 #include "platform/file_io.h"
-#include "settings/configuration_defaults.h"
 #include "screen/menus/menu_table.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -228,8 +228,10 @@ TEST_F(DirectoryTest, SearchWindowRows) {
   make_form("ALPHA.FRM", 5, 40);
   make_form("BETA.FRM", 5, 40);
   make_form("GAMMA.FRM", 5, 40);
-  const std::string first_row = std::string(" First form to search: ") + "   ALPHA.FRM" + "   (use \x18\x19 to select, + - to change form)";
-  const std::string search_row = std::string(" Search forms for: ") + std::string(20, ' ') + "  (Case insensitive. Use F1 for help!)";
+  const std::string first_row =
+      std::string(" First form to search: ") + "   ALPHA.FRM" + "   (use \x18\x19 to select, + - to change form)";
+  const std::string search_row =
+      std::string(" Search forms for: ") + std::string(20, ' ') + "  (Case insensitive. Use F1 for help!)";
   struct Case {
     const char* keys;
     std::string first, last;

@@ -1,10 +1,10 @@
 // Ctrl+A, Ctrl+E, Alt+A and Alt+Z in the editor, by key and by menu item.
 #include <gtest/gtest.h>
 
-#include "editor_fixture.h"
 #include "editor/editor_menu_items.h"
-#include "screen/menus/menu_table.h"
+#include "editor_fixture.h"
 #include "forms/form_model.h"
+#include "screen/menus/menu_table.h"
 
 namespace qlwn {
 namespace {
@@ -49,15 +49,17 @@ TEST_F(AttributeCommands, WithoutABlockTheyExplainAndChangeNothing) {
 }
 
 TEST_F(AttributeCommands, BoldAndUnderlineSkipLineGraphicsAndProtectedCells) {
+  // clang-format off
   put(2, 0, "ab\xC4\xC4" "cd");
+  // clang-format on
   put(3, 0, "ef");
   put(3, 2, "gh", CellFlags::Protected);
   mark_block();
   edit("Ctrl+A");
   EXPECT_TRUE(h.shows(" Add which attributes (UB1234PF~)? "));
   edit("Ctrl+A \"bu\" Enter");
-  const uint8_t expected[2][6] = {{B | U, B | U, 0, 0, B | U, B | U}, {B | U, B | U, CellFlags::Protected,
-                                                                       CellFlags::Protected, B | U, B | U}};
+  const uint8_t expected[2][6] = {{B | U, B | U, 0, 0, B | U, B | U},
+                                  {B | U, B | U, CellFlags::Protected, CellFlags::Protected, B | U, B | U}};
   for (int line = 0; line < 2; ++line)
     for (int column = 0; column < 6; ++column)
       EXPECT_EQ(flags(2 + line, column), expected[line][column]) << line << "," << column;
@@ -91,6 +93,7 @@ TEST_F(AttributeCommands, EraseEachLetter) {
     const char* text_after;
   };
   const uint8_t all = B | U | 0x85;
+  // clang-format off
   const Case cases[] = {
       {"\"U\" Enter", all, B | 0x85, "a~ \xDB"},       {"\"b\" Enter", all, U | 0x85, "a~ \xDB"},
       {"\"1\" Enter", all, B | U | 0x81, "a~ \xDB"},   {"\"3\" Enter", all, B | U | 0x84, "a~ \xDB"},
@@ -99,6 +102,7 @@ TEST_F(AttributeCommands, EraseEachLetter) {
       {"\"~\" Enter", all, all, "a  \xDB"},            {"\"P\" Enter End Enter", all, all, "a~ \xDB"},
       {"\"P\" Enter #219 Enter", all, all, "a~  "},
   };
+  // clang-format on
   for (const Case& c : cases) {
     put(2, 0, "a~ \xDB", c.before);
     mark_block();

@@ -1,8 +1,8 @@
 // Ctrl+N, Ctrl+D, Ctrl+T and Ctrl+F in the editor, by key and by menu item.
 #include <gtest/gtest.h>
 
-#include "editor_fixture.h"
 #include "editor/editor_menu_items.h"
+#include "editor_fixture.h"
 #include "screen/menus/menu_table.h"
 
 namespace qlwn {
@@ -144,6 +144,7 @@ TEST_F(AutoFieldCommands, FeedTimeFormatsByMenuAndEscapeChangesNothing) {
     const char* keys;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {"\"0\" Enter", "00:30:05   "},
       {"\"1\" Enter", "00:30      "},
@@ -151,6 +152,7 @@ TEST_F(AutoFieldCommands, FeedTimeFormatsByMenuAndEscapeChangesNothing) {
       {"\"3\" Enter", "12:30 AM   "},
       {"Esc", "           "},
   };
+  // clang-format on
   int line = 0;
   for (const Case& c : cases) {
     cursor_to(line, 0);

@@ -26,10 +26,12 @@ TEST(AutoNumberPlacement, NeedsAColumnRightOfTheField) {
     const char* digits;
   };
   // On an 80-column form the last column (79) must stay free.
+  // clang-format off
   const Case cases[] = {
       {5, 74, true, "00001"}, {5, 75, false, ""}, {9, 70, true, "000000001"},
       {9, 71, false, ""},     {2, 77, true, "01"}, {2, 78, false, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto f = blank_form(20, 80);
     put_text(*f, 3, 60, std::string(20, 'x'), CellFlags::Bold);

@@ -53,6 +53,7 @@ void run(const Case& c, void (*command)(Form&, const BlockRect&, const std::stri
 // The block covers columns 1 to 6 of line 2; column 0 lies outside it and
 // column 6 is protected. "\xC4" is a horizontal line, "\xE0" alpha.
 TEST(AddBlockAttributes, EachLetterAndItsRefusals) {
+  // clang-format off
   const Case cases[] = {
       {"bold skips line graphics", {"xab\xC4 c", {0, 0, U, 0, 0, 0}}, "B", {},
        {"xab\xC4 c", {0, B, U | B, 0, B, B}}},
@@ -74,10 +75,12 @@ TEST(AddBlockAttributes, EachLetterAndItsRefusals) {
       {"letters apply in turn: the graphic fill takes no bold", {"x  a  ", {}}, "pB", {.character = 0xB1},
        {"x\xB1\xB1" "a\xB1\xB1", {0, 0, 0, B, 0, 0}}},
   };
+  // clang-format on
   for (const Case& c : cases) run(c, add_block_attributes);
 }
 
 TEST(EraseBlockAttributes, EachLetter) {
+  // clang-format off
   const Case cases[] = {
       {"user attribute 4 on every cell, graphics included", {"xa\xC4\xE0  ", {A4, A4, A4 | B, A4, A1 | A4, 0}}, "4",
        {}, {"xa\xC4\xE0  ", {A4, 0, B, 0, A1, 0}}},
@@ -91,6 +94,7 @@ TEST(EraseBlockAttributes, EachLetter) {
        {.character = 219}, {"\xDB a b ", {0, 0, B, 0, 0, 0}}},
       {"field markers", {"~~a~ ~", {}}, "~", {}, {"~ a   ", {}}},
   };
+  // clang-format on
   for (const Case& c : cases) run(c, erase_block_attributes);
 }
 
@@ -106,8 +110,8 @@ TEST(BlockAttributes, AddingAndErasingMarkersLeavesTheBlockAsItWas) {
 
 TEST(BlockAttributes, ABlockReachingPastThePlanesIsCut) {
   auto f = std::make_unique<Form>();
-  add_block_attributes(*f, BlockRect{FORM_MAX_LINES - 1, FORM_MAX_COLUMNS - 2, FORM_MAX_LINES + 5, FORM_MAX_COLUMNS + 5},
-                       "B~", {});
+  add_block_attributes(
+      *f, BlockRect{FORM_MAX_LINES - 1, FORM_MAX_COLUMNS - 2, FORM_MAX_LINES + 5, FORM_MAX_COLUMNS + 5}, "B~", {});
   EXPECT_EQ(f->cell(FORM_MAX_LINES - 1, FORM_MAX_COLUMNS - 1).ch, '~');
   EXPECT_EQ(f->flag(FORM_MAX_LINES - 1, FORM_MAX_COLUMNS - 2), B);
 }

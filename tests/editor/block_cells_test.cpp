@@ -51,6 +51,7 @@ void copy_like(Form& f, CellPos at) {
 const std::string RIGHT_EDGE_GAP(17, ' ');
 
 TEST(BlockCells, Copy) {
+  // clang-format off
   const FormCase cases[] = {
       {"one line down over itself", {"{abc", "@def}"}, {"abc", "{abc", "def}"}},
       {"one line up over itself", {"@", "{abc", "def}"}, {"{abc", "def}", "def"}},
@@ -63,10 +64,12 @@ TEST(BlockCells, Copy) {
        {"{a#c}", "@xyz"}, {"a#c", "{x#c}"}, {".p.", "p.."}, {".p.", "p.."}},
       {"flags travel with the characters", {"{ab}", "@"}, {"ab", "{ab}"}, {"bu"}, {"bu", "bu"}},
   };
+  // clang-format on
   for (const FormCase& c : cases) check(c, copy_like<block_copy_cells>);
 }
 
 TEST(BlockCells, Move) {
+  // clang-format off
   const FormCase cases[] = {
       {"one line down over itself", {"{ab", "@cd}"}, {"", "{ab", "cd}"}},
       {"one line up over itself", {"@", "{ab", "cd}"}, {"{ab", "cd}"}},
@@ -78,6 +81,7 @@ TEST(BlockCells, Move) {
       {"protected cells in source and target", {"{a#c}", "@xyz"}, {" #", "{x c}"}, {".p.", "p.."},
        {".p", "p"}},
   };
+  // clang-format on
   for (const FormCase& c : cases) check(c, copy_like<block_move_cells>);
 }
 
@@ -94,19 +98,23 @@ TEST(BlockCells, InsertAndDeleteLine) {
   // 2 protected cells on lines 0 and 1: every pairing of the rules.
   const Picture completed = {"@acQ", "bPR", "hdf", "ieg"};
   const Picture completed_flags = {"..p", ".pp", "...", "..."};
+  // clang-format off
   const FormCase inserts[] = {
       {"master: the last line is pushed out", {"a", "@b", "c", "d"}, {"a", "", "b", "c"}, {}, {}, 4, 8},
       {"completed: protected cells stay, text around them is lost", completed, {"  Q", "aPR", "b", "hdf"},
        completed_flags, {"..p", ".pp", "", ""}, 4, 8},
       {"on the last line", {"a", "b", "c", "@d"}, {"a", "b", "c", ""}, {}, {}, 4, 8},
   };
+  // clang-format on
   for (const FormCase& c : inserts) check(c, [](Form& f, CellPos at) { line_insert_cells(f, at.line); });
+  // clang-format off
   const FormCase deletes[] = {
       {"master: the last line becomes blank", {"a", "@b", "c", "d"}, {"a", "c", "d", ""}, {}, {}, 4, 8},
       {"completed: protected cells stay, text below them is lost", completed, {"b Q", "hPR", "ieg", ""},
        completed_flags, {"..p", ".pp", "", ""}, 4, 8},
       {"on the last line", {"a", "b", "c", "@d"}, {"a", "b", "c", ""}, {}, {}, 4, 8},
   };
+  // clang-format on
   for (const FormCase& c : deletes) check(c, [](Form& f, CellPos at) { line_delete_cells(f, at.line); });
 }
 

@@ -15,6 +15,7 @@ using test::EditorScenario;
 using test::run_editor_case;
 
 TEST(BlockCommands, CopyAndMoveChain) {
+  // clang-format off
   const EditorCase cases[] = {
       {"copy, then copy the copy", {"{ab", "cd}", "@"}, "Alt+C Down Down Alt+C", {"ab", "cd", "ab", "cd", "{@ab",
                                                                                    "cd}"}},
@@ -25,6 +26,7 @@ TEST(BlockCommands, CopyAndMoveChain) {
       {"a hidden block is no block", {"{ab}", "@"}, "Alt+H Alt+C", {"ab"}, {}, {}, 1},
       {"delete", {"{ab", "cd}", "ef"}, "Alt+D", {"", "", "ef"}},
   };
+  // clang-format on
   for (const EditorCase& c : cases) EXPECT_TRUE(run_editor_case(EditorScenario{}, c));
 }
 

@@ -13,6 +13,7 @@ using test::run_editor_case;
 
 TEST(BlockMarks, CornersInEveryOrder) {
   const test::Picture text = {"@abcdef", "ghijkl", "mnopqr"};
+  // clang-format off
   const EditorCase cases[] = {
       {"start then end below right", text, "Right Alt+S Down Down Right Right Alt+E",
        {"a{bcdef", "ghijkl", "mno@p}qr"}},
@@ -28,6 +29,7 @@ TEST(BlockMarks, CornersInEveryOrder) {
        {"abcdef", "ghijkl", "mnopqr"}},
       {"show after hide", text, "Alt+S Right Down Alt+E Alt+H Alt+V", {"{abcdef", "gh}ijkl", "mnopqr"}},
   };
+  // clang-format on
   for (const EditorCase& c : cases) EXPECT_TRUE(run_editor_case(EditorScenario{}, c));
 }
 

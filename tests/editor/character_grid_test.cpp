@@ -13,6 +13,7 @@ TEST(CharacterGrid, MovesAndWraps) {
   struct Case {
     int from, key, to;
   };
+  // clang-format off
   const Case cases[] = {
       {0, RIGHT, 1},     {222, RIGHT, 0},   {222, ' ', 0},    {0, LEFT, 222},    {5, LEFT, 4},
       {100, HOME, 0},    {3, END, 222},     {30, UP, 5},      {30, DOWN, 55},
@@ -22,6 +23,7 @@ TEST(CharacterGrid, MovesAndWraps) {
       {9, UP, 210},      {0, 'A', 32},     {0, 255, 222},     {0, '!', 0},
       {7, ESC, -1},      {7, F1 + 1, -1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(grid_move(c.from, c.key), c.to) << c.from << " key " << c.key;
   }

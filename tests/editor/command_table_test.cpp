@@ -19,6 +19,7 @@ using namespace keys;
 
 // Every item of the editor menu and the key of its command (0: the item is
 // its own command: the Manual pages, MainMenu, ResumeEd).
+// clang-format off
 const std::map<int, int> MENU_KEYS = {
     {101, 0}, {102, 0}, {103, 0}, {104, 0}, {105, 0}, {106, 0}, {107, 0},
     {201, alt('S')}, {202, alt('E')}, {203, alt('M')}, {204, alt('C')}, {205, alt('D')},
@@ -33,14 +34,15 @@ const std::map<int, int> MENU_KEYS = {
     {706, ctrl('D')}, {707, ctrl('T')}, {708, ctrl('U')}, {709, ctrl('V')}, {710, ALT_MINUS},
     {801, alt('X')}, {802, 0}, {803, 0},
 };
+// clang-format on
 
 // Every key the editor gives a meaning besides typing (Esc and F10 open the
 // menu before the table is asked), and Ctrl+C, which has none.
 std::vector<int> editor_keys() {
-  std::vector<int> k = {RIGHT, LEFT, UP, DOWN, HOME, END, PGUP, PGDN, CTRL_HOME, CTRL_END, CTRL_PGUP,
-                        CTRL_PGDN, CTRL_LEFT, CTRL_RIGHT, TAB, SHIFT_TAB, ENTER, INS, DEL, ctrl('G'),
-                        BACKSPACE, alt('1'), alt('2'), alt('3'), alt('4'), alt('A'), alt('Z'), alt('J'),
-                        alt('Q'), ctrl('K'), ctrl('C')};
+  std::vector<int> k = {RIGHT,     LEFT,     UP,        DOWN,      HOME,      END,        PGUP,     PGDN,
+                        CTRL_HOME, CTRL_END, CTRL_PGUP, CTRL_PGDN, CTRL_LEFT, CTRL_RIGHT, TAB,      SHIFT_TAB,
+                        ENTER,     INS,      DEL,       ctrl('G'), BACKSPACE, alt('1'),   alt('2'), alt('3'),
+                        alt('4'),  alt('A'), alt('Z'),  alt('J'),  alt('Q'),  ctrl('K'),  ctrl('C')};
   for (int n = 1; n <= 10; ++n) {
     k.push_back(alt_fkey(n));
     k.push_back(ctrl_fkey(n));

@@ -147,11 +147,13 @@ TEST_F(Movement, JumpsWithAndWithoutABorder) {
     bool border;
     int line, column;
   };
+  // clang-format off
   const Case cases[] = {
       {"Ctrl+End", false, 39, 0}, {"Ctrl+End", true, 38, 1},  {"Ctrl+Home", true, 1, 1},
       {"Ctrl+PgDn", false, 39, 5}, {"Ctrl+PgDn", true, 38, 5}, {"End", false, 22, 0},
       {"Home", true, 1, 1},      {"Ctrl+Right", true, 5, 98},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SetUp();
     make_form(40, 100);
@@ -177,9 +179,11 @@ TEST_F(Movement, TabStopsInAMasterForm) {
     const char* key;
     int to;
   };
+  // clang-format off
   const Case cases[] = {{5, "Tab", 7},        {7, "Tab", 15},       {15, "Shift+Tab", 7},
                         {7, "Shift+Tab", 0},  {3, "Shift+Tab", 0},  {79, "Tab", 83},
                         {8, "Shift+Tab", 7}};
+  // clang-format on
   for (const Case& c : cases) {
     p.form.view = EditorView{};
     editor_view_follow(p, 0, c.from);

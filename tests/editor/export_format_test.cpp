@@ -39,15 +39,12 @@ TEST_P(FieldExport, SmithAndFortyTwo) {
   EXPECT_EQ(export_bytes(f, export_range(f, o), o), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFormats, FieldExport,
-                         ::testing::Values(FieldCase{'1', "SMITH     \r\n42  "},
-                                           FieldCase{'2', "\"SMITH     \",\"42  \"\r\n"},
-                                           FieldCase{'3', "SMITH     ,42  \r\n"},
-                                           FieldCase{'4', "\"SMITH     \"/\"42  \"\r\n"},
-                                           FieldCase{'5', "\"SMITH     \"*\"42  \"\r\n"},
-                                           FieldCase{'6', "SMITH     42  \r\n"},
-                                           FieldCase{'7', "SMITH     42  "},
-                                           FieldCase{'8', "SMITH     42  \r"}));
+INSTANTIATE_TEST_SUITE_P(
+    AllFormats, FieldExport,
+    ::testing::Values(FieldCase{'1', "SMITH     \r\n42  "}, FieldCase{'2', "\"SMITH     \",\"42  \"\r\n"},
+                      FieldCase{'3', "SMITH     ,42  \r\n"}, FieldCase{'4', "\"SMITH     \"/\"42  \"\r\n"},
+                      FieldCase{'5', "\"SMITH     \"*\"42  \"\r\n"}, FieldCase{'6', "SMITH     42  \r\n"},
+                      FieldCase{'7', "SMITH     42  "}, FieldCase{'8', "SMITH     42  \r"}));
 
 TEST(FieldExport, UnprotectedFirstCellHasNoSeparatorAndAreasJoinAcrossLines) {
   Form f;

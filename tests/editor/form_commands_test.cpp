@@ -21,6 +21,7 @@ TEST(FormCommands, ClearFormAndFieldMarkers) {
   completed.type = FORM_COMPLETED;
   completed.lines = 3;
   completed.columns = 8;
+  // clang-format off
   const EditorCase completed_cases[] = {
       {"F9 Y blanks only unprotected cells", {"{Name:Ann", "Date:1.2}"}, "F9 Y", {"Name:", "Date:"},
        {"ppppp.bu", "ppppp"}, {"ppppp", "ppppp"}},
@@ -32,6 +33,7 @@ TEST(FormCommands, ClearFormAndFieldMarkers) {
       {"F4 removes unprotected markers", {"~~~:~~~~", "~"}, "F4 Y", {"~~~:", ""}, {"ppp"}},
       {"F3 N keeps", {"Name:"}, "F3 N", {"Name:"}, {"ppppp"}},
   };
+  // clang-format on
   for (const EditorCase& c : completed_cases) EXPECT_TRUE(run_editor_case(completed, c));
 }
 
@@ -111,6 +113,7 @@ TEST(FormCommands, ShowAfterResizeKeepsTheBlockInsideTheForm) {
   EditorScenario master;
   master.lines = 20;
   master.columns = 40;
+  // clang-format off
   const EditorCase cases[] = {
       {"block partly outside: clipped", {"{ab", "", "", "", "", "", "", "", "", "", "cd}"},
        "F2 Ctrl+Home \"5\" Enter Ctrl+Home \"8\" Enter Alt+V", {"{ab", "", "", "", "  }", "", "", "", "", "", "cd"}},
@@ -118,6 +121,7 @@ TEST(FormCommands, ShowAfterResizeKeepsTheBlockInsideTheForm) {
        "F2 Ctrl+Home \"5\" Enter Ctrl+Home \"8\" Enter Alt+V", {"", "", "", "", "", "", "", "", "", "", "cd"}, {},
        {}, 1},
   };
+  // clang-format on
   for (const EditorCase& c : cases) EXPECT_TRUE(run_editor_case(master, c));
 }
 

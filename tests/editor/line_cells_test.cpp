@@ -30,7 +30,8 @@ Form make_form(const Rows& rows, const Rows& protection = {}) {
     test::put_text(f, static_cast<int>(line), 0, cells);
     if (line < protection.size())
       for (size_t column = 0; column < protection[line].size(); ++column)
-        if (protection[line][column] == 'P') f.flag(static_cast<int>(line), static_cast<int>(column)) = CellFlags::Protected;
+        if (protection[line][column] == 'P')
+          f.flag(static_cast<int>(line), static_cast<int>(column)) = CellFlags::Protected;
   }
   return f;
 }
@@ -93,6 +94,7 @@ TEST(TwoPressLine, SkipsCellsOutsideTheForm) {
 
 TEST(BoxOutline, DrawsCornersThenEdgesThenSides) {
   auto box = [](int set, BlockRect r) { return [set, r](Form& f) { box_outline(f, palette_set(set), r); }; };
+  // clang-format off
   run_cases({
       {"set 1", {".....", ".....", "....."}, {}, box(1, {0, 0, 2, 4}), {"┌───┐", "│...│", "└───┘"}},
       {"set 4 inside", {"......", "......", "......", "......"}, {}, box(4, {1, 1, 3, 4}),
@@ -102,11 +104,13 @@ TEST(BoxOutline, DrawsCornersThenEdgesThenSides) {
       {"protected gaps", {"abcd", "efgh", "ijkl"}, {"P...", "...P"}, box(2, {0, 0, 2, 3}),
        {"a══╕", "│fgh", "╘══╛"}},
   });
+  // clang-format on
 }
 
 TEST(GridFill, RulesTheRectangle) {
   auto grid = [](BlockRect r, int v, int h) { return [r, v, h](Form& f) { grid_fill(f, r, v, h); }; };
   const Rows text7 = {"abcdefg", "abcdefg", "abcdefg", "abcdefg", "abcdefg"};
+  // clang-format off
   run_cases({
       {"steps 2 and 3 on 5 x 7", text7, {}, grid({0, 0, 4, 6}, 2, 3),
        {"┌──┬──┐", "│  │  │", "├──┼──┤", "│  │  │", "└──┴──┘"}},
@@ -117,6 +121,7 @@ TEST(GridFill, RulesTheRectangle) {
       {"protected cells stay", {"abcde", "abcde", "abcde"}, {".....", "..P.."}, grid({0, 0, 2, 4}, 5, 2),
        {"┌─┬─┐", "│ c │", "└─┴─┘"}},
   });
+  // clang-format on
 }
 
 TEST(GridFill, UsesTheFormsPalette) {
@@ -160,6 +165,7 @@ TEST(CfoGrid, RulerDigitsWrapAfterNine) {
 
 TEST(PatchCells, JoinsCrossingAndTouchingLines) {
   auto patch = [](Form& f) { patch_cells(f); };
+  // clang-format off
   run_cases({
       {"crossing lines", {"...│...", "───│───", "...│..."}, {}, patch, {"...│...", "───┼───", "...│..."}},
       {"lines stopping beside a vertical one", {".│...│.", ".│───│.", ".│...│."}, {}, patch,
@@ -172,14 +178,15 @@ TEST(PatchCells, JoinsCrossingAndTouchingLines) {
       {"protected crossing stays", {"...│...", "───│───", "...│..."}, {"", "...P"}, patch,
        {"...│...", "───│───", "...│..."}},
   });
+  // clang-format on
 }
 
 // An edge cell's neighbour beyond the form is a blank, not the cell at the
 // other end of the next or previous line.
 TEST(PatchCells, EdgeNeighboursDoNotWrapAround) {
   Form f = make_form({"│......│", "│......│"});
-  f.cell(0, 8).ch = 196;    // right of the last column of line 0
-  f.cell(1, 8).ch = 196;    // right of the last column of line 1
+  f.cell(0, 8).ch = 196;                     // right of the last column of line 0
+  f.cell(1, 8).ch = 196;                     // right of the last column of line 1
   f.cell(0, FORM_MAX_COLUMNS - 1).ch = 196;  // where column -1 of line 1 would alias
   patch_cells(f);
   EXPECT_EQ(form_rows(f), (Rows{"│......│", "│......│"}));

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "editor/editor_menu_items.h"
 #include "editor/graphics/line_palette_sets.h"
 #include "editor_fixture.h"
-#include "editor/editor_menu_items.h"
 
 namespace qlwn {
 namespace {
@@ -42,10 +42,10 @@ struct LineGraphics : test::EditorFixture {
 
 TEST_F(LineGraphics, CrossingLinesArePatchedIntoJunctions) {
   make_form(12, 20);
-  edit(at(3, 2) + "F5 " + at(7, 2) + "F5 " +     // left vertical
-       at(3, 12) + "F5 " + at(7, 12) + "F5 " +   // right vertical
-       at(3, 7) + "F5 " + at(7, 7) + "F5 " +     // middle vertical
-       at(5, 3) + "F5 " + at(5, 11) + "F5 ");    // horizontal between the outer ones
+  edit(at(3, 2) + "F5 " + at(7, 2) + "F5 " +    // left vertical
+       at(3, 12) + "F5 " + at(7, 12) + "F5 " +  // right vertical
+       at(3, 7) + "F5 " + at(7, 7) + "F5 " +    // middle vertical
+       at(5, 3) + "F5 " + at(5, 11) + "F5 ");   // horizontal between the outer ones
   EXPECT_EQ(glyphs(5, 2, 11), "│─────────│");
   edit("Alt+P Y");
   EXPECT_EQ(glyphs(4, 2, 11), "│    │    │");

@@ -79,6 +79,7 @@ TEST(JunctionChar, JoinsBoxCharactersAndLeavesEverythingElse) {
     const char* current;
     const char* expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"─", "│", "─", "│", "│", "┼"},  // a line drawn through another
       {" ", "│", "─", "│", "│", "├"},  // a line that stops beside a vertical one
@@ -92,6 +93,7 @@ TEST(JunctionChar, JoinsBoxCharactersAndLeavesEverythingElse) {
       {" ", "║", " ", "│", "│", "│"},  // double up, single down: no character
       {"A", "B", "C", "D", "┼", "┼"},  // no arms at all: no character
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(junction_char(ch(c.left), ch(c.up), ch(c.right), ch(c.down), ch(c.current)), ch(c.expected))
         << c.left << c.up << c.right << c.down << " at " << c.current;

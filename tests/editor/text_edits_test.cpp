@@ -30,6 +30,7 @@ TEST(FindText, FromTheCursorExactCaseNoWrapNotAcrossLines) {
   put_text(f, 0, 0, "ab ab TOTAL");
   put_text(f, 1, 8, "ab");
   put_text(f, 2, 0, "b");
+  // clang-format off
   struct Case {
     std::string pattern;
     int line, column;
@@ -44,6 +45,7 @@ TEST(FindText, FromTheCursorExactCaseNoWrapNotAcrossLines) {
       {"abb", 0, 0, std::nullopt},  // "ab" at the line's end does not go on into the next line
       {"", 0, 0, std::nullopt},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(find_text_from(f, c.pattern, c.line, c.column), c.found) << c.pattern << " from " << c.column;
 }
@@ -93,6 +95,7 @@ TEST(LargeText, CutAtTheFormsEdges) {
 }
 
 TEST(Justify, LeftRightCentreOfARange) {
+  // clang-format off
   struct Case {
     void (*move)(Form&, int, int, int);
     std::string before, after;
@@ -104,6 +107,7 @@ TEST(Justify, LeftRightCentreOfARange) {
       {move_text_centre, "  ~       ", "  ~       "},  // no text: unchanged
       {move_text_centre, "~ abc    ~", "~  abc   ~"},  // markers outside the text stay
   };
+  // clang-format on
   for (const Case& c : cases) {
     Form f = form_of(1, 10);
     put_text(f, 0, 0, c.before);

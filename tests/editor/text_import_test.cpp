@@ -19,6 +19,7 @@ TEST(ImportDecode, Utf8FileBecomesCodePage437) {
 }
 
 TEST(ImportDecode, OtherFilesAreTakenByteForByte) {
+  // clang-format off
   struct Case {
     std::string in;
   } cases[] = {
@@ -29,6 +30,7 @@ TEST(ImportDecode, OtherFilesAreTakenByteForByte) {
       {"overlong \xC0\xAF"},
       {"surrogate \xED\xA0\x80"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(import_decode(bytes_of(c.in)), c.in) << c.in;
 }
 

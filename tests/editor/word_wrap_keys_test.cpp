@@ -59,6 +59,7 @@ struct WrapCase {
 }
 
 TEST(WordWrapTyping, InsertModePushesWordsDown) {
+  // clang-format off
   const WrapCase cases[] = {
       {"a letter in the last column extends the word; the next one wraps it",
        {"{abc de@ ", "\x14      }"}, "\"fg\"", {"{abc", "defg@   }"}},
@@ -90,10 +91,12 @@ TEST(WordWrapTyping, InsertModePushesWordsDown) {
        {"{abc", "abc d@x}"}, INSERT, 1},
       {"\"~\" is not typed", {"{@   ", "   }"}, "\"~\"", {"{@", "   }"}, INSERT, 1},
   };
+  // clang-format on
   for (const WrapCase& c : cases) EXPECT_TRUE(run_wrap_case(c));
 }
 
 TEST(WordWrapTyping, OverwriteModeWrapsTheLastWord) {
+  // clang-format off
   const WrapCase cases[] = {
       {"the letter after the last column takes the word to the next line",
        {"{abc de@ ", "\x14      }"}, "\"fg\"", {"{abc", "defg@   }"}, OVERWRITE},
@@ -104,6 +107,7 @@ TEST(WordWrapTyping, OverwriteModeWrapsTheLastWord) {
       {"an unbroken line: the letter goes to the next line's start", {"{abcdef@g", "xyz    }"}, "\"hi\"",
        {"{abcdefh", "i@yz    }"}, OVERWRITE},
   };
+  // clang-format on
   for (const WrapCase& c : cases) EXPECT_TRUE(run_wrap_case(c));
 }
 
@@ -115,6 +119,7 @@ TEST(WordWrapTyping, OverwriteKeepsFlagsAndInsertOpensPlainCells) {
 }
 
 TEST(WordWrapReflow, DeletePullsWordsUp) {
+  // clang-format off
   const WrapCase cases[] = {
       {"Del at the end of a line joins the paragraph up to its separator",
        {"{abc@", "def ghi", "jk", "\x14         }"}, "Del", {"{abc@ def", "ghi jk", "", "\x14         }"}},
@@ -131,11 +136,13 @@ TEST(WordWrapReflow, DeletePullsWordsUp) {
       {"an empty line with the cursor in its first column takes the word there",
        {"{@", "abc de", "         }"}, "Del", {"{@abc de", "", "         }"}},
   };
+  // clang-format on
   for (const WrapCase& c : cases) EXPECT_TRUE(run_wrap_case(c));
 }
 
 TEST(WordWrapKeys, MovesStayInTheBlock) {
   const Picture block = {"{abc", "de@f", "ghi}"};
+  // clang-format off
   const WrapCase cases[] = {
       {"Right from the last column goes to the next line", block, "Right", {"{abc", "def", "@ghi}"}},
       {"Left from the first column goes to the line above", {"{abc", "@def", "ghi}"}, "Left",
@@ -155,10 +162,12 @@ TEST(WordWrapKeys, MovesStayInTheBlock) {
        {"{a", "", "", "", "@   }"}},
       {"Ctrl+PgUp keeps the column", block, "Ctrl+PgUp", {"{ab@c", "def", "ghi}"}},
   };
+  // clang-format on
   for (const WrapCase& c : cases) EXPECT_TRUE(run_wrap_case(c));
 }
 
 TEST(WordWrapKeys, LinesAndMarks) {
+  // clang-format off
   const WrapCase cases[] = {
       {"Ctrl+Enter then Alt+M puts a separator above the line's text", {"{abc", "@def", "   }"},
        "Ctrl+Enter Alt+M", {"{abc", "@\x14", "def}"}},
@@ -169,24 +178,31 @@ TEST(WordWrapKeys, LinesAndMarks) {
       {"Ctrl+Y deletes the line", {"{abc", "@def", "ghi}"}, "Ctrl+Y", {"{abc", "@ghi", "   }"}},
       {"Alt+M on a line with text beeps", {"{@abc", "   }"}, "Alt+M", {"{@abc", "   }"}, INSERT, 1},
   };
+  // clang-format on
   for (const WrapCase& c : cases) EXPECT_TRUE(run_wrap_case(c));
 }
 
 TEST(WordWrapKeys, AttributeKeysMoveRight) {
+  // clang-format off
   WrapCase bold{"Alt+B, Alt+U and Alt+1 flip bits and move", {"{@abc", "   }"}, "Alt+B Alt+U Alt+1",
                 {"{abc", "@   }"}};
+  // clang-format on
   EXPECT_TRUE(run_wrap_case(bold, {}, {"bu1"}));
+  // clang-format off
   WrapCase graphics{"a graphics character keeps its flags but the cursor moves", {"{@\xC4" "bc", "   }"},
                     "Alt+B", {"{\xC4@bc", "   }"}, INSERT, 1};
+  // clang-format on
   EXPECT_TRUE(run_wrap_case(graphics, {}, {""}));
 }
 
 TEST(WordWrapKeys, EditorCommandsAreRefused) {
+  // clang-format off
   const WrapCase cases[] = {
       {"block, form and other editor keys beep", {"{@abc", "   }"},
        "Alt+C Alt+D F9 Tab Ctrl+P Alt+F Alt+J Ctrl+G F10", {"{@abc", "   }"}, INSERT, 9},
       {"Escape and Alt+W leave without a beep", {"{@abc", "   }"}, "Esc Alt+W", {"{@abc", "   }"}},
   };
+  // clang-format on
   for (const WrapCase& c : cases) EXPECT_TRUE(run_wrap_case(c));
 }
 

@@ -20,6 +20,7 @@ const char* const START_LINE = "Press any key to start wordwrap in the marked bl
 const char* const MODE_ROW = "WordWrap now active.   Press F1 for help!   Most advanced commands are disabled.";
 
 TEST(WordWrapScenarios, TheModeEditsTheBlock) {
+  // clang-format off
   const EditorCase cases[] = {
       {"a word is pushed to the next line as it is typed", {"{abc de@ ", "       }"}, "Alt+W Enter Ins \"fg\" Esc",
        {"{abc", "defg@   }"}},
@@ -33,6 +34,7 @@ TEST(WordWrapScenarios, TheModeEditsTheBlock) {
       {"editor commands are refused while the mode runs", {"{@ab", "cd}"}, "Alt+W Enter Alt+D F9 Alt+C Esc",
        {"{@ab", "cd}"}, {}, {}, 3},
   };
+  // clang-format on
   for (const EditorCase& c : cases) EXPECT_TRUE(run_editor_case(EditorScenario{}, c));
 }
 

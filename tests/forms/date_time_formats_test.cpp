@@ -17,6 +17,7 @@ TEST(DateFormats, AllThirteenForTwoDates) {
     const char* leap_midnight;
     const char* march_noon;
   };
+  // clang-format off
   const Case cases[] = {
       {0, "12/31/92", "03/09/01"}, {1, "12-31-92", "03-09-01"},   {2, "92-12-31", "01-03-09"},
       {3, "123192", "030901"},     {4, "921231", "010309"},       {5, "31 Dec 92", "09 Mar 01"},
@@ -24,6 +25,7 @@ TEST(DateFormats, AllThirteenForTwoDates) {
       {9, "311292", "090301"},     {10, "92/12/31", "01/03/09"},  {11, "92:12:31", "01:03:09"},
       {12, "12:31:92", "03:09:01"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(date_text(c.format, LEAP_MIDNIGHT), c.leap_midnight) << c.format;
     EXPECT_EQ(date_text(c.format, MARCH_NOON), c.march_noon) << c.format;
@@ -59,11 +61,13 @@ TEST(JulianDate, DayOfYearAndLeapYears) {
     int year, month, day;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {1991, 2, 5, "1036"}, {1992, 12, 31, "2366"}, {2000, 1, 1, "0001"}, {1992, 3, 1, "2061"},
       {1900, 3, 1, "0060"},  // 1900 is no leap year
       {2000, 3, 1, "0061"},  // 2000 is one
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(date_text(6, LocalTime{c.year, c.month, c.day}), c.text) << c.year << "-" << c.month << "-" << c.day;
 }

@@ -18,8 +18,8 @@ std::unique_ptr<Form> sample_form() {
   for (size_t i = 0; i < text.size(); ++i) f->cell(0, static_cast<int>(i)).ch = static_cast<uint8_t>(text[i]);
   for (int c = 0; c < 5; ++c) f->flag(0, c) = CellFlags::Protected | CellFlags::Bold;
   for (int c = 0; c < 40; ++c) {
-    f->cell(1, c).ch = static_cast<uint8_t>(c * 7);      // includes 0 and 7 .. 273 mod 256
-    f->cell(2, c).ch = static_cast<uint8_t>(200 + c);    // wraps past 255
+    f->cell(1, c).ch = static_cast<uint8_t>(c * 7);    // includes 0 and 7 .. 273 mod 256
+    f->cell(2, c).ch = static_cast<uint8_t>(200 + c);  // wraps past 255
   }
   f->cell(1, 3).ch = 8;
   return f;

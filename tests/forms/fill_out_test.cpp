@@ -8,8 +8,8 @@
 #include "forms/date_time_formats.h"
 #include "forms/form_file.h"
 #include "forms/form_model.h"
-#include "settings/configuration_defaults.h"
 #include "platform/file_io.h"
+#include "settings/configuration_defaults.h"
 #include "support/form_cells.h"
 #include "support/headless_program.h"
 

@@ -17,6 +17,7 @@ TEST(FormChanged, SetByWhatASaveKeepsAndClearedBySaving) {
     std::function<void(Form&)> change;
     bool changed;
   };
+  // clang-format off
   const Case cases[] = {
       {"nothing", [](Form&) {}, false},
       {"a character", [](Form& f) { f.cell(3, 4).ch = 'X'; }, true},
@@ -34,6 +35,7 @@ TEST(FormChanged, SetByWhatASaveKeepsAndClearedBySaving) {
        }, false},
       {"a cell outside the form", [](Form& f) { f.cell(100, 200).ch = 'X'; }, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Form f;
     EXPECT_FALSE(form_changed(f)) << c.what;

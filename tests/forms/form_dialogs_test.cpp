@@ -251,10 +251,12 @@ TEST(FormNamesTest, ReplaceExtension) {
     const char* path;
     const char* result;
   };
+  // clang-format off
   const Case cases[] = {
       {"/a/B.FRM", "/a/B.FOF"}, {"/a/b.frm", "/a/b.FOF"}, {"/a/b.Frm", "/a/b.FOF"},
       {"/a.d/B", "/a.d/B.FOF"}, {"/a/.frm", "/a/.frm.FOF"}, {"X.Y.FRM", "X.Y.FOF"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(replace_extension(c.path, ".FOF"), c.result) << c.path;
 }
 

@@ -24,7 +24,8 @@ struct BlankForm : Form {
 };
 
 Bytes header_of_empty_master() {
-  Bytes b = {'V', 0, 64, 80, 'M', 'I', 0, 'F', '.', '.', '.', '6', '.', '.', '.', '.', 0, 0, 1, 66, 0, 0, 0, 0, 0, 0, 0, 0, 'B'};
+  Bytes b = {'V', 0, 64, 80, 'M', 'I', 0, 'F', '.', '.', '.', '6', '.', '.', '.',
+             '.', 0, 0,  1,  66,  0,   0, 0,   0,   0,   0,   0,   0,   'B'};
   return b;
 }
 
@@ -93,9 +94,9 @@ TEST(FormWriter, CellHoldingEightAndReservedBit) {
   f.settings.columns = 8;
   f.cell(0, 3).ch = 8;
   f.flag(1, 0) = CellFlags::Reserved | CellFlags::Bold;
-  Bytes expected = {'V', 0, 2, 8, 'M', 'I', 0, 'F', '.', '.', '.', '6', '.', '.', '.', '.', 0, 0, 1, 66, 0, 0, 0, 0, 0, 0, 0, 0, 'B',
-                    ' ', ' ', ' ', 8, 8, 1, 8, ' ', 4, 8, 0, 8,  // line 1
-                    8, ' ', 8, 0x10, 8, 0, 7, '*'};              // line 2
+  Bytes expected = {'V', 0,   2, 8,    'M', 'I', 0, 'F', '.', '.', '.', '6', '.', '.', '.', '.', 0, 0, 1, 66, 0,
+                    0,   0,   0, 0,    0,   0,   0, 'B', ' ', ' ', ' ', 8,   8,   1,   8,   ' ', 4, 8, 0, 8,  // line 1
+                    8,   ' ', 8, 0x10, 8,   0,   7, '*'};                                                     // line 2
   EXPECT_EQ(encode_form(f), expected);
   EXPECT_EQ(f.flag(1, 0), CellFlags::Reserved | CellFlags::Bold);  // the form itself keeps it
 }
@@ -122,11 +123,11 @@ TEST(FormWriter, AllRecordsInOrder) {
   s.has_formulas = true;
   s.formulas[0] = "ABCDEFGH";  // length 8, the escape byte
   s.formulas[99] = "Z";
-  Bytes expected = {'V', 7, 2, 8, 'C', 'N', 1, 6, 4, '4', '0', '2', '9', 'D', 2, 1, 12, 'T', 2, 5, 3,
-                    'I', 6, 'B', 'u', 'd', 'g', 'e', 't', 'F', 'D', '.', '.', '6', '.', '.', '.', '.', 0, 0, 1, 66,
-                    0, 0, 0, 0, 0, 0, 0, 0, 'E', 1, 'K', 'B'};
-  Bytes body = {8, ' ', 5, '4', 'x', '2', 8, 0, 8, 8, ' ', 8, 8, 0, 8, 'M', 101, 8, 8, 1, 'A', 'B', 'C', 'D', 'E',
-                'F', 'G', 'H', 'M', 200, 1, 'Z', '*'};
+  Bytes expected = {'V', 7,   2, 8,   'C', 'N', 1,   6,   4,   '4', '0', '2', '9', 'D', 2,   1,   12,  'T',
+                    2,   5,   3, 'I', 6,   'B', 'u', 'd', 'g', 'e', 't', 'F', 'D', '.', '.', '6', '.', '.',
+                    '.', '.', 0, 0,   1,   66,  0,   0,   0,   0,   0,   0,   0,   0,   'E', 1,   'K', 'B'};
+  Bytes body = {8, ' ', 5, '4', 'x', '2', 8,   0,   8,   8,   ' ', 8,   8,   0, 8,   'M', 101,
+                8, 8,   1, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'M', 200, 1, 'Z', '*'};
   expected.insert(expected.end(), body.begin(), body.end());
   EXPECT_EQ(encode_form(f), expected);
 }
@@ -244,7 +245,8 @@ TEST(FormReader, OldSeriesLayouts) {
   completed[0] = 2;
   completed[1] = 8;
   completed[6] = 'F', completed[7] = 'O', completed[8] = 'F';
-  for (int i = 0; i < 16; ++i) completed.insert(completed.end(), {static_cast<uint8_t>('A' + i), uint8_t(i % 2 ? 14 : 15)});
+  for (int i = 0; i < 16; ++i)
+    completed.insert(completed.end(), {static_cast<uint8_t>('A' + i), uint8_t(i % 2 ? 14 : 15)});
   BlankForm g;
   ASSERT_EQ(decode_form(completed, g), FORM_READ_OK);
   EXPECT_EQ(g.settings.origin, ORIGIN_OLD_COMPLETED);

@@ -43,9 +43,9 @@ struct FormFileTest : ::testing::Test {
 TEST_F(FormFileTest, ReadFillsTheFormAndPlacesTheAutoNumber) {
   // 2 x 8 master, auto number at line 2 column 6 with 5 digits (two of them
   // past the last column), a protected bold cell and print defaults.
-  Bytes file = {'V', 3, 2, 8, 'M', 'N', 2, 6, 5, '1', '2', '3', '4', '5', 'I', 2, 'h', 'i', 'F',
-                'D', '.', '.', '8', '.', '.', '.', '.', 0, 0, 2, 77, 'L', 5, 0, 0, 0, 0, 0, 0,
-                'B', 'a', 8, ' ', 7, 0x50, 8, 0, 7, 8, ' ', 8, 8, 0, 8, '*'};
+  Bytes file = {'V', 3,   2,   8,   'M', 'N', 2,    6,   5, '1', '2', '3', '4', '5', 'I', 2, 'h', 'i', 'F',
+                'D', '.', '.', '8', '.', '.', '.',  '.', 0, 0,   2,   77,  'L', 5,   0,   0, 0,   0,   0,
+                0,   'B', 'a', 8,   ' ', 7,   0x50, 8,   0, 7,   8,   ' ', 8,   8,   0,   8, '*'};
   std::string path = dir + "/A.FRM";
   write_bytes(path, file);
   p.form.settings.file_name = path;

@@ -8,9 +8,9 @@
 
 #include "editor/editor.h"
 #include "forms/form_model.h"
-#include "settings/configuration_defaults.h"
 #include "install/configuration_file.h"
 #include "manual/manual.h"
+#include "settings/configuration_defaults.h"
 #include "shell/main_menu.h"
 #include "support/headless_program.h"
 

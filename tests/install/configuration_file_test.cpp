@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "settings/configuration_defaults.h"
 #include "print/printer_types.h"
+#include "settings/configuration_defaults.h"
 #include "shell/startup.h"
 #include "support/headless_program.h"
 

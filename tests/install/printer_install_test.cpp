@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/configuration_defaults.h"
 #include "install/configuration_file.h"
-#include "print/printer_types.h"
 #include "install/sequence_screens.h"
+#include "print/printer_types.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -46,9 +46,10 @@ TEST(InstallPrinter, TypeChooserInstallsIntoTheInstallCopyOnly) {
 
 TEST(InstallPrinter, NamesPortAndSequenceEditor) {
   InstallFixture f;
-  f.menu("c p Ctrl+Home \"Office\" Enter 2 Ctrl+Home \"Bold\" Enter e "
-         "l \"3\" Enter "
-         "m \"5\" Enter Enter \"1b\" Enter Right Enter \"45\" Enter Down Enter \"02\" Enter Esc Esc e");
+  f.menu(
+      "c p Ctrl+Home \"Office\" Enter 2 Ctrl+Home \"Bold\" Enter e "
+      "l \"3\" Enter "
+      "m \"5\" Enter Enter \"1b\" Enter Right Enter \"45\" Enter Down Enter \"02\" Enter Esc Esc e");
   EXPECT_EQ(f.install().printer_name, "Office");
   EXPECT_EQ(f.install().user_names[1], "Bold");
   EXPECT_EQ(f.install().printer_port, 2);

@@ -12,6 +12,7 @@ TEST(KeyCollapsing, OnlyMovingAndPagingKeysCollapse) {
     int code;
     bool collapses;
   };
+  // clang-format off
   const Case cases[] = {
       {keys::UP, true},          {keys::DOWN, true},        {keys::LEFT, true},
       {keys::RIGHT, true},       {keys::PGUP, true},        {keys::PGDN, true},
@@ -29,6 +30,7 @@ TEST(KeyCollapsing, OnlyMovingAndPagingKeysCollapse) {
       {keys::DEL, false},        {keys::INS, false},        {keys::ESC, false},
       {keys::CTRL_ENTER, false}, {keys::ctrl('Y'), false},  {keys::ctrl('S'), false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(key_collapses(c.code), c.collapses) << std::hex << c.code;
 }
 

@@ -83,8 +83,8 @@ TEST_F(KeyReaderTest, TypedAheadRepeatsCollapseOnlyForMovingKeys) {
   }
   // Moving keys and typed ones pressed while the program is busy.
   test::HeadlessProgram busy;
-  for (int code : {keys::DOWN, keys::DOWN, keys::DOWN, int{'x'}, int{'x'}, keys::BACKSPACE, keys::BACKSPACE,
-                   keys::DEL, keys::DEL, keys::ENTER, keys::ENTER, keys::PGDN, keys::PGDN})
+  for (int code : {keys::DOWN, keys::DOWN, keys::DOWN, int{'x'}, int{'x'}, keys::BACKSPACE, keys::BACKSPACE, keys::DEL,
+                   keys::DEL, keys::ENTER, keys::ENTER, keys::PGDN, keys::PGDN})
     busy.platform.press(code);
   std::vector<int> got;
   busy.run_until_keys_end([&] {
@@ -184,6 +184,7 @@ TEST_F(KeyReaderTest, MacrosThatPlayThemselvesStopWithOneMessage) {
     std::vector<int> expected;
     bool stopped;
   };
+  // clang-format off
   std::vector<Case> cases = {
       {"autostart key in the autostart macro", {{F10, {keys::RIGHT, static_cast<uint16_t>(F10)}}}, "", {keys::RIGHT}, true},
       {"two macros playing each other",
@@ -192,6 +193,7 @@ TEST_F(KeyReaderTest, MacrosThatPlayThemselvesStopWithOneMessage) {
       {"the same macro twice in a row", {{F1, {static_cast<uint16_t>(F2), static_cast<uint16_t>(F2)}}, {F2, {'b'}}},
        "Shift+F1", {'b', 'b'}, false},
   };
+  // clang-format on
   // A chain of nine different macros, each playing the next.
   Case chain{"macros nested too deep", {}, "Ctrl+O \"1\"", {}, true};
   for (int i = 1; i <= 9; ++i) {

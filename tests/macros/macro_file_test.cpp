@@ -34,11 +34,11 @@ TEST_F(MacroFileTest, RecordLayoutAndReplaceOrAppend) {
   ASSERT_TRUE(macro_write(h.p(), keys::shift_fkey(3)));
   auto bytes = file_bytes();
   ASSERT_EQ(bytes.size(), 2060u);
-  EXPECT_EQ(bytes[0] | bytes[1] | bytes[2] | bytes[3], 0);       // reserved
-  EXPECT_EQ(bytes[4] | bytes[5] << 8, 0x5600);                   // Shift+F3
+  EXPECT_EQ(bytes[0] | bytes[1] | bytes[2] | bytes[3], 0);  // reserved
+  EXPECT_EQ(bytes[4] | bytes[5] << 8, 0x5600);              // Shift+F3
   EXPECT_EQ(std::string(bytes.begin() + 6, bytes.begin() + 11), "first");
   EXPECT_EQ(bytes[11], 0);
-  EXPECT_EQ(bytes[58] | bytes[59] << 8, 2);                      // count
+  EXPECT_EQ(bytes[58] | bytes[59] << 8, 2);  // count
   EXPECT_EQ(bytes[60] | bytes[61] << 8, 'a');
   EXPECT_EQ(bytes[62] | bytes[63] << 8, keys::ENTER);
 

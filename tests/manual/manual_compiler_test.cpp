@@ -87,7 +87,9 @@ TEST_F(Compiler, PageBytesAreCodePage437WithColourSwitches) {
   write_bytes(manual / "a.txt",
               page(5, "Press {F1} for help\n[!Careful!] caf\u00e9 \u2554\u2550\u2557 {{x}}\n\n   \n"));
   ASSERT_EQ(run(), 0) << errors();
+  // clang-format off
   EXPECT_EQ(text(), "Press \x1E" "F1\x1E for help\n\x1F" "Careful\x1F caf\x82 \xC9\xCD\xBB {x}\n#");
+  // clang-format on
 }
 
 TEST_F(Compiler, PagesOfFullSizeAreAccepted) {
@@ -118,6 +120,7 @@ TEST_F(Compiler, FaultsFailTheBuildAndWriteNothing) {
   };
   std::string long_page;
   for (int i = 0; i < 23; ++i) long_page += "line\n";
+  // clang-format off
   const Case cases[] = {
       {"location in the list without page", page(1, "a\n"), "1\n150-151 editor\n", "", "help location 150 has no manual page"},
       {"location in the sources without page", page(1, "a\n"), "", "f(HelpList{1, 410});\n",
@@ -130,6 +133,7 @@ TEST_F(Compiler, FaultsFailTheBuildAndWriteNothing) {
       {"same location twice", page(1, "a\n") + page(1, "b\n"), "", "", "already has a page"},
       {"location 0", page(0, "a\n"), "", "", "between 1 and 65534"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     fs::remove_all(manual);
     fs::remove_all(sources);

@@ -85,6 +85,7 @@ struct Viewer : ::testing::Test {
 };
 
 TEST_F(Viewer, PageKeys) {
+  // clang-format off
   struct Case {
     const char* keys;
     int page;  // 0: the viewer closed
@@ -93,6 +94,7 @@ TEST_F(Viewer, PageKeys) {
       {"End Home", 1},   {"End PgUp", 2},  {"Enter", 2},      {"x Enter", 3},        {"End Enter", 0},
       {"PgDn Esc", 0},   {"F1", 2},        {"End F1", 0},     {"Down", 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     test::HeadlessProgram hp;
     prepare(hp);
@@ -168,6 +170,7 @@ TEST_F(Viewer, LongPageScrollsButTheNextPageStartsClean) {
 }
 
 TEST_F(Viewer, FallbackPages) {
+  // clang-format off
   struct Case {
     const char* what;
     bool index, text;
@@ -190,6 +193,7 @@ TEST_F(Viewer, FallbackPages) {
         "     Please make note of what needs to be provided here and notify us."},
        "Free system memory 640k.  Location 0 page 1 of 1.  Press any key."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     if (!c.index) fs::remove(dir / MANUAL_INDEX_FILE);
     if (!c.text) fs::remove(dir / MANUAL_TEXT_FILE);

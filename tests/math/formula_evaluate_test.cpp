@@ -21,9 +21,7 @@ struct MathForm {
   void put(int line, int column, const std::string& text) {
     for (size_t k = 0; k < text.size(); ++k) form.cell(line - 1, column - 1 + static_cast<int>(k)).ch = text[k];
   }
-  std::string get(int line, int column, int width) const {
-    return field_read_text(form, line - 1, column - 1, width);
-  }
+  std::string get(int line, int column, int width) const { return field_read_text(form, line - 1, column - 1, width); }
   void protect(int line, int column) { form.flag(line - 1, column - 1) |= CellFlags::Protected; }
   // Parses and runs a formula; returns the destination field's text, or
   // the accumulator's value, or "error: message @pos".
@@ -112,8 +110,7 @@ TEST(FormulaEvaluate, DivisionByZeroAndStarFill) {
   m.protect(1, 3);
   EXPECT_EQ(m.run("L2C1~5.2=K3/K0"), "error: This field has a zero value.  Division by Zero is invalid! @12");
   EXPECT_EQ(m.get(2, 1, 5), "*****");
-  EXPECT_EQ(m.run("L2C1~5.2=K3/(K1-K1)"),
-            "error: This operation is Zero and Division by Zero is invalid!! @15");
+  EXPECT_EQ(m.run("L2C1~5.2=K3/(K1-K1)"), "error: This operation is Zero and Division by Zero is invalid!! @15");
   m.put(1, 1, "12345");
   EXPECT_EQ(m.run("L1C1~5.2=K3"), "error: Destination for result crosses a protected area. @0");
   EXPECT_EQ(m.get(1, 1, 5), "**3**");
@@ -142,6 +139,7 @@ TEST(FormulaEvaluate, Functions) {
   m.put(10, 1, "500");
   m.put(11, 1, "500");
   m.put(12, 1, "500");
+  // clang-format off
   run_cases(m, {
                    {"L1C1~10.2=@PMT(K10000,K12,K1)", "    888.49"},
                    {"L1C1~16.9=@PMT(K10000,K12,K1)", "   888.487886783"},
@@ -202,6 +200,7 @@ TEST(FormulaEvaluate, Functions) {
                    {"L1C1~10.2=@SLN(K1000,L10C1~3,K0)", "error: The result of this function is not a valid number ! @11"},
                    {"L1C1~10.2=@SYD(K1000,K100,K0,K1)", "error: Value must be Greater then Zero !! @26"},
                });
+  // clang-format on
 }
 
 TEST(FormulaEvaluate, InternalRateOfReturn) {
@@ -212,6 +211,7 @@ TEST(FormulaEvaluate, InternalRateOfReturn) {
   ASSERT_TRUE(formula_parse(m.f, "ACC1=@IRR(K10,K1000,L10C1~3,L12C1~3)", 64, 80, m.acc));
   ASSERT_TRUE(formula_evaluate(m.f, m.form, m.acc)) << m.f.message;
   EXPECT_NEAR(m.acc[0], 23.375, 0.001);
+  // clang-format off
   run_cases(m, {
                    {"ACC1=@IRR(K1,K1000,L10C1~3,L12C1~3)", "error: Estimate of Rate is too low. @6"},
                    {"ACC1=@IRR(K10,K1000,L40C1~3,L42C1~3)", "error: Estimate of Rate is too high. @6"},
@@ -220,6 +220,7 @@ TEST(FormulaEvaluate, InternalRateOfReturn) {
                    {"ACC1=@IRR(K-5,K1000,L10C1~3,L12C1~3)",
                     "error: The estimate of the rate must be greater than zero ! @10"},
                });
+  // clang-format on
 }
 
 TEST(FormulaEvaluate, RangesAndAggregates) {
@@ -237,6 +238,7 @@ TEST(FormulaEvaluate, RangesAndAggregates) {
   m.put(25, 1, "5");
   m.put(26, 1, "7");
   m.put(27, 1, "9");
+  // clang-format off
   run_cases(m, {
                    {"L3C1~8.2=L1C1~4:L1C13~4", "   10.00"},
                    {"L3C1~8.2=L1C13~4:L1C1~4", "   10.00"},
@@ -257,14 +259,17 @@ TEST(FormulaEvaluate, RangesAndAggregates) {
                     "error: Invalid range addition. Either Lines or Columns must be equal @14"},
                    {"L3C1~8.2=@SUM(L1C78~4,L2C78~4)", "error: Column width is outside of valid range of form! @14"},
                });
+  // clang-format on
   // The functions that buffer their range take at most 79 fields;
   // range addition and NPV have no such limit.
+  // clang-format off
   run_cases(m, {
                    {"L3C1~8.2=@COUNT(L40C1~1,L40C79~1)", "    0.00"},
                    {"L3C1~8.2=@COUNT(L40C1~1,L40C80~1)",
                     "error: A range can hold at most 79 fields for this function ! @16"},
                    {"L3C1~8.2=L40C1~1:L40C80~1", "    0.00"},
                });
+  // clang-format on
 }
 
 TEST(FormulaEvaluate, SelectiveFunctions) {
@@ -280,6 +285,7 @@ TEST(FormulaEvaluate, SelectiveFunctions) {
   m.put(9, 1, "XY");
   m.put(10, 1, "XYABXY");
   m.put(11, 1, "  1  2  4");
+  // clang-format off
   run_cases(m, {
                    {"L20C1~8.2=@SSUM(L1C1~3,L3C1~3,L3C5~2,L7C5~2)", "   40.00"},
                    {"L20C1~8.2=@SCOUNT(L1C1~3,L3C1~3,L3C5~2,L7C5~2)", "    2.00"},
@@ -297,6 +303,7 @@ TEST(FormulaEvaluate, SelectiveFunctions) {
                     "error: Invalid range addition. Line exceeded maximum Line range. @23"},
                    {"L20C1~8.2=@SSUM(L9C1~2,L10C78~2,L11C1~3,L11C7~3)", "error: Column width is outside of valid range of form! @23"},
                });
+  // clang-format on
 }
 
 TEST(FormulaEvaluate, Accumulators) {

@@ -57,8 +57,10 @@ TEST_F(MathMenu, ShowListsEverySlotWithPauses) {
 }
 
 TEST_F(MathMenu, CheckListsEachFaultyFormulaOnce) {
+  // clang-format off
   set_formulas({{1, "L1C1~5.0=K1"}, {2, "L2C1~5.0=K2"}, {3, "L3C1~5.0=K1+"}, {4, "L4C1~5.0=K4"},
                 {5, "L5C1~5.0=K1/K0"}, {6, "L6C1~5.0=K6"}, {7, "ACC0=K1"}, {8, "L8C1~5.0=K8"}});
+  // clang-format on
   EXPECT_FALSE(menu("C"));
   EXPECT_TRUE(h().shows("  F#                          Error Message"));
   EXPECT_TRUE(h().shows(" \xCD\xCD\xCD  " + std::string(60, '\xCD')));
@@ -77,8 +79,10 @@ TEST_F(MathMenu, CheckListsEachFaultyFormulaOnce) {
 }
 
 TEST_F(MathMenu, ExecuteStopsAtTheFirstErrorWithACaret) {
+  // clang-format off
   set_formulas({{1, "L1C1~5.0=K1"}, {2, "L2C1~5.0=K2"}, {3, "L3C1~5.0=K1+"}, {4, "L4C1~5.0=K4"},
                 {5, "L5C1~5.0=K1/K0"}});
+  // clang-format on
   EXPECT_FALSE(menu("E"));
   EXPECT_TRUE(h().shows("Formula Execution Error"));
   EXPECT_TRUE(h().shows(" Warning:  Execution error on formula number 3."));
@@ -135,7 +139,8 @@ TEST_F(MathMenu, FormulaEditorInAMasterForm) {
   EXPECT_EQ(settings().formulas[1], "L2C1~5=K1");
 
   // Ins on formula 1 pushes formula 100 out; Del on it pulls them back.
-  for (auto& f : settings().formulas) if (f.empty()) f = "ACC1=K1";
+  for (auto& f : settings().formulas)
+    if (f.empty()) f = "ACC1=K1";
   settings().formulas[99] = "ACC100=K1";
   EXPECT_TRUE(menu("M Ins Esc Space"));
   EXPECT_EQ(settings().formulas[0], "");

@@ -25,6 +25,7 @@ TEST(FormulaParse, ErrorMessagesAndPositions) {
   std::string long_text = "L1C1~5.0=";
   for (int k = 0; k < 16; ++k) long_text += "K1+";
   long_text += "K12";
+  // clang-format off
   const ErrorCase cases[] = {
       // tokenizer, by state
       {"X", "Expecting a 'L','Z', or 'A'", 0},
@@ -111,6 +112,7 @@ TEST(FormulaParse, ErrorMessagesAndPositions) {
        54},
       {long_text + "+", "A formula can hold at most 60 characters", 60},
   };
+  // clang-format on
   ASSERT_EQ(long_text.size(), 60u);
   EXPECT_TRUE(parse(long_text).status == FormulaStatus::Ok);
   for (const ErrorCase& c : cases) {
@@ -122,12 +124,14 @@ TEST(FormulaParse, ErrorMessagesAndPositions) {
 }
 
 TEST(FormulaParse, ValidFormulas) {
+  // clang-format off
   const char* texts[] = {
       "L64C1~2.0=K1", "ACC100=K1", "ACC007=K1", "L1C1~5.0=K-.5", "L1C1~5.0=K-", "L1C80~16.9=K1",
       "L1C1~2.0=((((((((((((((((K1))))))))))))))))", "L20C5~8.2=L1C5~8:L19C5~8", "L1C1~5.0=PI*K2",
       "L1C1~5.0=@ABS(PI)", "L1C1~5.0=@SAVG(L1C1~2,L2C1~5,L3C1~5,L4C1~5)", "ACC1=@ACCI(K7,K1,K100)",
       "L1C1~5.0=@ABS(K1)+@ABS(K1)+@ABS(K1)",
   };
+  // clang-format on
   for (const char* t : texts) {
     ParsedFormula f = parse(t);
     EXPECT_EQ(f.status, FormulaStatus::Ok) << t << ": " << f.message << " at " << f.error_pos;

@@ -20,11 +20,16 @@ ScreenImage blank_image(uint8_t attr = 0x07) {
 std::string printable(const std::string& s) {
   std::string out;
   for (unsigned char c : s) {
-    if (c == 0x1b) out += "\\e";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\b') out += "\\b";
-    else out += static_cast<char>(c);
+    if (c == 0x1b)
+      out += "\\e";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\b')
+      out += "\\b";
+    else
+      out += static_cast<char>(c);
   }
   return out;
 }
@@ -39,7 +44,7 @@ TEST(AnsiWriter, CursorShapes) {
   EXPECT_EQ(cursor_style_for({12, 13}), 3);  // monochrome underline
   EXPECT_EQ(cursor_style_for({0, 7}), 1);    // block
   EXPECT_EQ(cursor_style_for({0, 13}), 1);
-  EXPECT_EQ(cursor_style_for({4, 7}), 5);    // half: the nearest a terminal has is a bar
+  EXPECT_EQ(cursor_style_for({4, 7}), 5);  // half: the nearest a terminal has is a bar
   EXPECT_EQ(cursor_style_for({7, 13}), 5);
 }
 
@@ -55,6 +60,7 @@ TEST(AnsiWriter, FrameChangesToBytes) {
     std::vector<Change> changes;
     std::string bytes;
   };
+  // clang-format off
   const Case cases[] = {
       {"nothing changed", {}, ""},
       {"one cell", {{10, 20, {'A', 0x07}}}, "\x1b[11;21HA"},
@@ -75,6 +81,7 @@ TEST(AnsiWriter, FrameChangesToBytes) {
       {"box drawing", {{0, 0, {0xC9, 0x07}}, {0, 1, {0xCD, 0x07}}}, "\x1b[H╔═"},
       {"control codes are glyphs", {{0, 0, {0x1B, 0x07}}, {0, 1, {0x07, 0x07}}}, "\x1b[H←•"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     AnsiWriter w;
     ScreenImage img = blank_image();
@@ -141,13 +148,20 @@ struct MiniTerminal {
   }
   void sgr(const std::vector<int>& ps) {
     for (int p : ps) {
-      if (p == 0) fg = bg = -1, blink = false;
-      else if (p >= 30 && p <= 37) fg = p - 30;
-      else if (p >= 90 && p <= 97) fg = p - 90 + 8;
-      else if (p >= 40 && p <= 47) bg = p - 40;
-      else if (p == 5) blink = true;
-      else if (p == 25) blink = false;
-      else ADD_FAILURE() << "unexpected SGR " << p;
+      if (p == 0)
+        fg = bg = -1, blink = false;
+      else if (p >= 30 && p <= 37)
+        fg = p - 30;
+      else if (p >= 90 && p <= 97)
+        fg = p - 90 + 8;
+      else if (p >= 40 && p <= 47)
+        bg = p - 40;
+      else if (p == 5)
+        blink = true;
+      else if (p == 25)
+        blink = false;
+      else
+        ADD_FAILURE() << "unexpected SGR " << p;
     }
   }
   void run(const std::string& s) {
@@ -163,29 +177,40 @@ struct MiniTerminal {
         ASSERT_EQ(s[i + 1], '[');
         size_t j = i + 2;
         std::string params;
-        while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == ';' || s[j] == '?' || s[j] == ' '))
+        while (j < s.size() &&
+               (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == ';' || s[j] == '?' || s[j] == ' '))
           params += s[j++];
         ASSERT_LT(j, s.size());
         char f = s[j];
         std::vector<int> ps;
         std::string num;
         for (char c : params + ";") {
-          if (std::isdigit(static_cast<unsigned char>(c))) num += c;
-          else if (c == ';') ps.push_back(num.empty() ? 0 : std::stoi(num)), num.clear();
+          if (std::isdigit(static_cast<unsigned char>(c)))
+            num += c;
+          else if (c == ';')
+            ps.push_back(num.empty() ? 0 : std::stoi(num)), num.clear();
         }
         int n = ps.empty() || ps[0] == 0 ? 1 : ps[0];
         if (params.find('?') != std::string::npos || params.find(' ') != std::string::npos) {
         } else if (f == 'H') {
           row = n - 1;
           col = ps.size() > 1 && ps[1] ? ps[1] - 1 : 0;
-        } else if (f == 'A') row -= n;
-        else if (f == 'B') row += n;
-        else if (f == 'C') col += n;
-        else if (f == 'D') col -= n;
-        else if (f == 'G') col = n - 1;
-        else if (f == 'm') sgr(ps);
-        else if (f == 'J') std::fill(cells.begin(), cells.end(), TCell{' ', -1, bg, false});  // erasing takes the background
-        else ADD_FAILURE() << "unexpected final " << f;
+        } else if (f == 'A')
+          row -= n;
+        else if (f == 'B')
+          row += n;
+        else if (f == 'C')
+          col += n;
+        else if (f == 'D')
+          col -= n;
+        else if (f == 'G')
+          col = n - 1;
+        else if (f == 'm')
+          sgr(ps);
+        else if (f == 'J')
+          std::fill(cells.begin(), cells.end(), TCell{' ', -1, bg, false});  // erasing takes the background
+        else
+          ADD_FAILURE() << "unexpected final " << f;
         ASSERT_TRUE(row >= 0 && row < rows && col >= 0 && col < cols) << row << "," << col;
         i = j + 1;
       } else if (b == '\r') {
@@ -203,8 +228,10 @@ struct MiniTerminal {
       } else {
         char32_t cp = b;
         size_t len = 1;
-        if (b >= 0xE0) cp = b & 0x0F, len = 3;
-        else if (b >= 0xC0) cp = b & 0x1F, len = 2;
+        if (b >= 0xE0)
+          cp = b & 0x0F, len = 3;
+        else if (b >= 0xC0)
+          cp = b & 0x1F, len = 2;
         for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
         put(cp);
         i += len;
@@ -264,8 +291,10 @@ TEST(AnsiWriter, TerminalAlwaysShowsTheImage) {
     int cols, rows;
     int (*locale_byte)(char32_t);  // nullptr: UTF-8
   };
+  // clang-format off
   const Case cases[] = {{80, 25, nullptr}, {100, 25, nullptr}, {101, 30, nullptr},
                         {80, 24, nullptr}, {90, 24, ascii_byte}, {80, 25, latin1_byte}};
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.cols) + "x" + std::to_string(k.rows) + (k.locale_byte ? " narrow" : ""));
     int cols = k.cols;

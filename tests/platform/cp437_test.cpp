@@ -38,8 +38,7 @@ TEST(Cp437, KnownGlyphsAndTheirUtf8) {
 }
 
 TEST(Cp437, UnicodeMapsBack) {
-  for (int ch = 0x21; ch < 256; ++ch)
-    EXPECT_EQ(unicode_to_cp437(cp437_to_unicode(static_cast<uint8_t>(ch))), ch) << ch;
+  for (int ch = 0x21; ch < 256; ++ch) EXPECT_EQ(unicode_to_cp437(cp437_to_unicode(static_cast<uint8_t>(ch))), ch) << ch;
   EXPECT_EQ(unicode_to_cp437(U' '), 0x20);
   EXPECT_EQ(unicode_to_cp437(U'β'), 0xE1);   // look-alike of sharp s
   EXPECT_EQ(unicode_to_cp437(U'€'), -1);     // not in the code page

@@ -28,6 +28,7 @@ TEST_F(FileFind, FindsTheOneFileOfAnyCase) {
     const char* asked;
     const char* found;  // nullptr: none
   };
+  // clang-format off
   const Case cases[] = {
       {"Card.frm", "Card.frm"},  // the exact name
       {"CARD.FRM", "Card.frm"},  // another case
@@ -36,6 +37,7 @@ TEST_F(FileFind, FindsTheOneFileOfAnyCase) {
       {"sub.frm", nullptr},      // a directory is no file
       {"none.frm", nullptr},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(find_file_any_case(dir + "/" + c.asked), c.found ? dir + "/" + c.found : "") << c.asked;
 }

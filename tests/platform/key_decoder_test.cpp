@@ -56,6 +56,7 @@ TEST(KeyDecoder, ControlsAndText) {
 }
 
 TEST(KeyDecoder, AltByEscPrefix) {
+  // clang-format off
   check({
       {"lone Esc", "\x1b", {ESC}},
       {"Alt+X", "\x1bx", {alt('X')}},
@@ -68,6 +69,7 @@ TEST(KeyDecoder, AltByEscPrefix) {
       {"Esc then Enter", "\x1b\r", {ESC, ENTER}},
       {"Esc Esc", "\x1b\x1b", {ESC, ESC}},
   });
+  // clang-format on
 }
 
 TEST(KeyDecoder, CursorAndFunctionKeys) {
@@ -88,6 +90,7 @@ TEST(KeyDecoder, CursorAndFunctionKeys) {
 }
 
 TEST(KeyDecoder, ModifierParameters) {
+  // clang-format off
   check({
       {"Shift+F1 xterm", "\x1b[1;2P", {shift_fkey(1)}},
       {"Ctrl+F1 xterm", "\x1b[1;5P", {ctrl_fkey(1)}},
@@ -112,6 +115,7 @@ TEST(KeyDecoder, ModifierParameters) {
       {"rxvt Ctrl arrows", "\x1bOd\x1bOc\x1bOa", {CTRL_LEFT, CTRL_RIGHT, UP}},
       {"rxvt Alt by double Esc", "\x1b\x1b[11~\x1b\x1bOP", {alt_fkey(1), alt_fkey(1)}},
   });
+  // clang-format on
 }
 
 TEST(KeyDecoder, ModifyOtherKeysAndCsiU) {
@@ -236,8 +240,10 @@ TEST(KeyDecoder, EscDelayFromEnvironment) {
   };
   const Case cases[] = {{nullptr, 25}, {"100", 100}, {"0", 0}, {"abc", 25}, {"-5", 25}, {"99999999", 25}};
   for (const Case& c : cases) {
-    if (c.value) ::setenv("ESCDELAY", c.value, 1);
-    else ::unsetenv("ESCDELAY");
+    if (c.value)
+      ::setenv("ESCDELAY", c.value, 1);
+    else
+      ::unsetenv("ESCDELAY");
     EXPECT_EQ(esc_delay_ms(), c.ms) << (c.value ? c.value : "unset");
   }
   ::unsetenv("ESCDELAY");
@@ -251,7 +257,9 @@ TEST(KeyDecoder, SingleByteLocaleText) {
   latin1[0xA3 - 0x80] = 156;  // £
   KeyDecoder d;
   d.set_single_byte(latin1);
+  // clang-format off
   std::vector<Key> got = d.feed("a\xE9\xA3\xC3\xA9\x1b[200~\xE9" "b\x1b[201~");
+  // clang-format on
   for (const Key& k : d.flush()) got.push_back(k);
   std::vector<int> codes;
   for (const Key& k : got) codes.push_back(k.code);

@@ -16,6 +16,7 @@ TEST(NarrowGlyphs, LocaleOutputTable) {
     NarrowGlyph in_ascii;
     NarrowGlyph in_latin1;
   };
+  // clang-format off
   const Case cases[] = {
       {'A', {'A', false}, {'A', false}},
       {'~', {'~', false}, {'~', false}},
@@ -38,6 +39,7 @@ TEST(NarrowGlyphs, LocaleOutputTable) {
       {0xE3, {'{', true}, {'{', true}},    // π
       {0xE4, {'S', false}, {'S', false}},  // Σ
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(ascii[c.ch].byte, c.in_ascii.byte) << int{c.ch};
     EXPECT_EQ(ascii[c.ch].line_drawing, c.in_ascii.line_drawing) << int{c.ch};

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "settings/configuration_defaults.h"
 #include "platform/printer_sink.h"
 #include "print/drivers/graphics_glyphs.h"
 #include "print/print_job.h"
 #include "print/printer_types.h"
 #include "print_fixture.h"
+#include "settings/configuration_defaults.h"
 #include "support/form_cells.h"
 
 namespace qlwn {
@@ -51,7 +51,9 @@ std::string repeat(const std::string& s, int n) {
 }
 
 // ESC A n ESC 2 ESC A n: the line spacing of types 1 and 4.
+// clang-format off
 std::string spacing(int n) { return "\x1B" "A"s + char(n) + "\x1B" "2" + "\x1B" "A" + char(n); }
+// clang-format on
 
 const std::string PITCH_6 = "\x1B\x41\x0C\x1B\x32\x12";  // 6 lpi, 10 cpi of types 1 and C
 
@@ -59,13 +61,17 @@ TEST(GraphicsDriver, TypeOneLineWithABoxCharacter) {
   // The whole stream of a 2 x 8 form whose first line is "─A": the text pass
   // leaves a blank for ─, the bands draw it; 66 lines per page.
   PrintFixture f('1');
+  // clang-format off
   f.line(0, "\xC4" "A      ");
+  // clang-format on
   f.options().lines_per_page = 66;
   std::string upper = repeat("\x10", 6) + std::string(42, '\0');
   std::string lower(48, '\0');
+  // clang-format off
   std::string header = "\x1B" "K" "\x30"s + '\0';
-  std::string expected = "\x18\x12\x1B\x41\x0C\x1B\x32\r"s +                       // Printer Init
-                         PITCH_6 + " A      \r" + spacing(8) + header + upper +     // upper band
+  // clang-format on
+  std::string expected = "\x18\x12\x1B\x41\x0C\x1B\x32\r"s +                         // Printer Init
+                         PITCH_6 + " A      \r" + spacing(8) + header + upper +      // upper band
                          spacing(8) + "\r\n" + header + lower +                      // lower band
                          spacing(4) + "\r\n" + spacing(12) +                         // back to 1/6 inch
                          PITCH_6 + "12345678\r\n" +                                  // a line without graphics
@@ -82,32 +88,40 @@ TEST(GraphicsDriver, BandHeadersAndDensityOfAnEightyColumnLine) {
     std::string header;
     int bytes_per_char;
   };
+  // clang-format off
   const Case cases[] = {
       {"normal", false, false, "\x1B" "K" "\xE0\x01", 6},
       {"very dark", true, false, "\x1B" "L" "\xC0\x03", 12},
       {"small text", false, true, "\x1B" "L" "\x30\x02", 7},
       {"small text overrides very dark", true, true, "\x1B" "L" "\x30\x02", 7},
   };
+  // clang-format on
   for (const Case& k : cases) {
     DriverFixture f('1', 80);
     f.options.very_dark = k.very_dark;
     f.options.small_text = k.small_text;
+    // clang-format off
     test::put_text(*f.form, 0, 0, "\xDA" "B" + std::string(78, '\xC4'), CellFlags::Bold);  // ┌B──…
+    // clang-format on
     std::string out = f.line(0);
+    // clang-format off
     size_t header = out.find("\x1B" "K");
     if (header == std::string::npos) header = out.find("\x1B" "L");
+    // clang-format on
     ASSERT_NE(header, std::string::npos) << k.name;
     EXPECT_EQ(out.substr(header, 4), k.header) << k.name;
     // The upper band of ┌ (00 00 1F 10 10 10), each column as often as the
     // density asks; small text repeats the last column.
-    std::string corner = k.bytes_per_char == 12 ? "\0\0\0\0\x1F\x1F\x10\x10\x10\x10\x10\x10"s
+    std::string corner = k.bytes_per_char == 12  ? "\0\0\0\0\x1F\x1F\x10\x10\x10\x10\x10\x10"s
                          : k.bytes_per_char == 7 ? "\0\0\x1F\x10\x10\x10\x10"s
                                                  : "\0\0\x1F\x10\x10\x10"s;
     EXPECT_EQ(out.substr(header + 4, corner.size()), corner) << k.name;
     size_t band_end = header + 4 + 80u * k.bytes_per_char;
     EXPECT_EQ(out.substr(band_end, 8), spacing(8)) << k.name;
     // Bold by ESC E, except in small text.
+    // clang-format off
     EXPECT_EQ(out.find("\x1B" "E") != std::string::npos, !k.small_text) << k.name;
+    // clang-format on
   }
 }
 
@@ -118,19 +132,23 @@ TEST(GraphicsDriver, BandMasksPerTypeAndLinesPerInch) {
     bool six_lpi;
     uint8_t upper, lower;
   };
+  // clang-format off
   const Case cases[] = {
       {'1', true, 0xFF, 0xF0}, {'1', false, 0xFF, 0x80}, {'3', true, 0xFF, 0x70},
       {'3', false, 0x7E, 0xC0}, {'4', true, 0xFF, 0x70}, {'4', false, 0xFF, 0x80},
       {'2', true, 0xFF, 0xFF}, {'2', false, 0xFF, 0xF0},
   };
+  // clang-format on
   for (const Case& k : cases) {
     DriverFixture f(k.type, 1);
     f.options.six_lpi = k.six_lpi;
     f.options.eight_lpi = !k.six_lpi;
     f.form->cell(0, 0).ch = 0xDB;
     std::string out = f.line(0);
+    // clang-format off
     size_t first = out.find("\x1B" "K");
     size_t second = out.find("\x1B" "K", first + 1);
+    // clang-format on
     ASSERT_NE(second, std::string::npos) << k.type;
     EXPECT_EQ(uint8_t(out[first + 4]), k.upper) << k.type << k.six_lpi;
     EXPECT_EQ(uint8_t(out[second + 4]), k.lower) << k.type << k.six_lpi;
@@ -140,7 +158,9 @@ TEST(GraphicsDriver, BandMasksPerTypeAndLinesPerInch) {
 // The k of every ESC 3 k in a stream.
 std::vector<int> esc3_values(const std::string& out) {
   std::vector<int> v;
+  // clang-format off
   for (size_t i = 0; (i = out.find("\x1B" "3", i)) != std::string::npos; i += 3) v.push_back(uint8_t(out[i + 2]));
+  // clang-format on
   return v;
 }
 
@@ -173,7 +193,9 @@ TEST(GraphicsDriver, CopiesRepeatTheFirstExceptTypeThreeSpacing) {
     char type;
     const char* line;
   };
+  // clang-format off
   const Case cases[] = {{'1', "\xC4" "A\xE0" "B\xB3   "}, {'2', "\xDA\xC4\xBF" "x    "}, {'4', "\xC9\xCD\xBB" "y    "}};
+  // clang-format on
   for (const Case& k : cases) {
     auto print = [&](int copies) {
       PrintFixture f(k.type);
@@ -220,22 +242,32 @@ TEST(GraphicsDriver, ThinkJetBands) {
   DriverFixture f('2', 2);
   f.form->cell(0, 0).ch = 0xB1;  // ▒
   f.form->cell(0, 1).ch = 'x';
+  // clang-format off
   std::string header = "\x1B" "K" "\x10"s + '\0';
+  // clang-format on
   std::string upper = "\xFF\xFF\xD5\xFF\xFF\xAA\xFF\xFF"s + std::string(8, '\0');
   std::string lower = "\xF0\xF0\x50\xF0\xF0\xB0\xF0\xF0"s + std::string(8, '\0');
+  // clang-format off
   EXPECT_EQ(f.line(0), " x\r" "\x1B" "A" "\x08"s + header + upper + "\x1B" "A" "\x08" "\r\n" + header + lower +
                            "\x1B" "A" "\x08" "\r\n" "\x1B" "A" "\x10");
+  // clang-format on
   // Eight lines per inch masks the lower band and spaces 4 then 12.
   f.options.six_lpi = false;
   f.options.eight_lpi = true;
   std::string masked = "\xF0\xF0\x50\xF0\xF0\xB0\xF0\xF0"s + std::string(8, '\0');
+  // clang-format off
   EXPECT_EQ(f.line(0), " x\r" "\x1B" "A" "\x08"s + header + upper + "\x1B" "A" "\x08" "\r\n" + header + masked +
                            "\x1B" "A" "\x04" "\r\n" "\x1B" "A" "\x0C");
+  // clang-format on
   // Very dark: 16 dots a character, each column twice; small text: 9.
   f.options.very_dark = true;
+  // clang-format off
   EXPECT_NE(f.line(0).find("\x1B" "L" "\x20"s + '\0' + "\xFF\xFF\xFF\xFF\xD5\xD5"), std::string::npos);
+  // clang-format on
   f.options.small_text = true;
+  // clang-format off
   EXPECT_NE(f.line(0).find("\x1B" "L" "\x12"s + '\0' + "\xFF\xFF\xD5\xFF\xFF\xAA\xFF\xFF\xFF"), std::string::npos);
+  // clang-format on
 }
 
 TEST(GraphicsDriver, TextPassAttributesAndSpecialCharacters) {
@@ -248,6 +280,7 @@ TEST(GraphicsDriver, TextPassAttributesAndSpecialCharacters) {
   };
   const std::string ul_on = "\x1B-\x01", ul_off = "\x1B-"s + '\0';
   const std::string italics_on = "\x1B\x34", italics_off = "\x1B\x35";
+  // clang-format off
   const Case cases[] = {
       {"plain line: text and CR LF only", "ab~d", {}, false, false, "ab d\r\n"},
       {"underline and bold switch per cell, off at the end",
@@ -261,6 +294,7 @@ TEST(GraphicsDriver, TextPassAttributesAndSpecialCharacters) {
       {"print-macro character: its sequence, nothing printed", "a\xE0" "b ", {}, false, false,
        "a b \r\n"},
   };
+  // clang-format on
   for (const Case& k : cases) {
     DriverFixture f('1', 4);
     test::put_text(*f.form, 0, 0, k.text);

@@ -45,11 +45,13 @@ TEST(LaserJet, FormWithoutFontOrMacroFiles) {
   std::string blanks(8, ' ');
   std::string pass2 = FONT0 + at(0, 0) + blanks + "\r\n" + FONT0 + at(1, 0) + blanks;
   std::string pass3 = FONT0 + at(0, 0) + pass2 + FONT0 + at(0, 0);
+  // clang-format off
   std::string expected = "\x1B" "E"s +                               // Printer Init (no Form Init)
                          "\x1B&l0O" + "\x1B&l1X" + FONT0 + at(0, 0) +  // portrait, 1 copy, font 0
                          pass1 + at(0, 0) + pass2 + at(0, 0) + pass3 +  // passes 1 to 3
                          at(0, 0) +                                    // pass 4: no macros
                          "\x0C" "\x1B" "E";                            // Form Exit, Printer Exit
+  // clang-format on
   std::string out = f.print();
   EXPECT_EQ(out.size(), 244u);
   EXPECT_EQ(out, expected);
@@ -64,9 +66,11 @@ TEST(LaserJet, DownloadsFontZeroWithItsMotionValues) {
     write_file(f.dir + "/" + name, "<font0>");
     write_file(f.dir + "/Fnt00N6N.HMP", " 10.5 \r\nmore");
     std::string out = f.print();
+    // clang-format off
     EXPECT_EQ(out.substr(0, 2 + 6 + 7 + 5), "\x1B" "E" "\x1B*c00D" "<font0>" "\x1B*c4F") << name;
+    // clang-format on
     EXPECT_NE(out.find("\x1B&l1X\x1B(00X\x1B&k10.5H" + at(0, 0)), std::string::npos) << name;
-    EXPECT_EQ(out.find("\x1B&l"s, out.find("\x1B&k")) , std::string::npos) << "no VMI without its file";
+    EXPECT_EQ(out.find("\x1B&l"s, out.find("\x1B&k")), std::string::npos) << "no VMI without its file";
   }
 }
 
@@ -76,7 +80,9 @@ TEST(LaserJet, PrintMacroAtItsCell) {
   write_file(f.dir + "/Macro01P.HPM", "<macro1>");
   f.h.p().form.cell(0, 3).ch = 0xE0;  // α at line 1, column 4
   std::string out = f.print();
+  // clang-format off
   EXPECT_EQ(out.substr(0, 10), "\x1B" "E" "<macro1>");
+  // clang-format on
   // Pass 1 prints a blank for it; pass 4 goes there and calls macro 01.
   EXPECT_NE(out.find("ABC EFGH\r\n"), std::string::npos);
   std::string call = "\x1B&f0S\x1B&f01Y\x1B&f3X\x1B&f1S";
@@ -112,9 +118,9 @@ TEST(LaserJet, FontsPerCellAndPasses) {
   InDirectory in(f.dir);
   write_file(f.dir + "/Fnt01N6N.SFP", "<f1>");
   Form& form = f.h.p().form;
-  form.flag(0, 1) = CellFlags::Attr1;                    // font 1: pass 2
+  form.flag(0, 1) = CellFlags::Attr1;                     // font 1: pass 2
   form.flag(0, 2) = CellFlags::Attr1 | CellFlags::Attr2;  // font 10: never printed
-  form.flag(1, 0) = CellFlags::Bold;                     // shading in pass 3
+  form.flag(1, 0) = CellFlags::Bold;                      // shading in pass 3
   std::string out = f.print();
   // Pass 1 leaves the font 1 and font 10 cells blank.
   EXPECT_NE(out.find("A  DEFGH\r\n12345678"), std::string::npos);
@@ -136,7 +142,9 @@ TEST(LaserJet, AbandonStillSendsFormAndPrinterExit) {
   bool abandoned = false;
   f.h.run_until_keys_end([&] { abandoned = print_form(f.h.p()); });
   EXPECT_TRUE(abandoned);
+  // clang-format off
   EXPECT_EQ(test::file_text(f.sink), "\x1B" "E" "\x0C" "\x1B" "E");
+  // clang-format on
 }
 
 TEST(LaserJet, AFailedWriteAsksInsteadOfFailingSilently) {

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
-#include "settings/configuration_defaults.h"
 #include "print/print_run.h"
 #include "print/print_setup.h"
 #include "print/printer_types.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn::test {

@@ -1,18 +1,18 @@
-#include "print/alignment_dot.h"
 #include "print/print_run.h"
+#include "print/alignment_dot.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "settings/configuration_defaults.h"
 #include "print/print_setup.h"
 #include "print/printer_types.h"
 #include "print_fixture.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -78,7 +78,8 @@ TEST(PrintRun, UserAttributesSwitchCellByCell) {
   form.flag(1, 7) = CellFlags::Attr2;  // still on at the end of the line
   const std::string on1 = "\x1B\x34", off1 = "\x1B\x35", on4 = "\x08\x1B\x57\x01", off4 = "\x1B\x57\x00"s;
   const std::string on2 = "\x1B\x53\x00"s, off2 = "\x1B\x54";
-  EXPECT_EQ(f.print(), "\rAB" + on1 + "C" + on4 + "D" + off1 + "E" + off4 + "FGH\r\n" + "\r1234567" + on2 + "8\r\n" + off2);
+  EXPECT_EQ(f.print(),
+            "\rAB" + on1 + "C" + on4 + "D" + off1 + "E" + off4 + "FGH\r\n" + "\r1234567" + on2 + "8\r\n" + off2);
 }
 
 TEST(PrintRun, LineGraphicsWithAndWithoutDraft) {
@@ -88,11 +89,13 @@ TEST(PrintRun, LineGraphicsWithAndWithoutDraft) {
     bool draft;
     std::string line;
   };
+  // clang-format off
   const Case cases[] = {
       {'B', false, "\xC4\xB3\xDA\xB0 \xDB\xDF "},  // the characters themselves; α sends its blank
       {'A', false, "-|-* #^ "},                  // type A's slots hold the draft translation
       {'B', true, "-|-* #^ "},                   // D: the translation table, never a sequence
   };
+  // clang-format on
   for (const Case& k : cases) {
     PrintFixture f(k.type);
     f.line(0, graphics);
@@ -102,7 +105,9 @@ TEST(PrintRun, LineGraphicsWithAndWithoutDraft) {
   // A graphics slot edited to several bytes sends them all.
   PrintFixture g('B');
   set_seq(g.config(), 0xC4 - 155, "<->");
+  // clang-format off
   g.line(0, "\xC4" "BCDEFGH");
+  // clang-format on
   EXPECT_EQ(g.print(), "\r<->BCDEFGH\r\n\r12345678\r\n");
 }
 
@@ -128,8 +133,10 @@ TEST(PrintRun, GreekCharactersToggleTheirSequencesWithinACopy) {
   set_seq(f.config(), SEQ_FIRST_GREEK, "<a");
   set_seq(f.config(), SEQ_FIRST_GREEK + 1, "a>");
   set_seq(f.config(), SEQ_FIRST_GREEK + 2 * 14, "<e");  // ε on
+  // clang-format off
   f.line(0, "A\xE0" "CDEFG\xEE");
   f.line(1, "\xE0" "2345678");
+  // clang-format on
   f.h.p().form.flag(0, 1) = CellFlags::Bold;  // a bold marker prints blank in the bold pass
   f.options().copies = 2;
   std::string copy = "\r        \rA<aCDEFG<e\r\n\ra>2345678\r\n";

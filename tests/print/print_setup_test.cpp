@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "settings/configuration_defaults.h"
 #include "print/print_run.h"
 #include "print/printer_types.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -82,8 +82,8 @@ TEST(PrintSetup, ScreenShowsStatusAndEchoesTheKey) {
   EXPECT_TRUE(f.h.shows("Print Setup"));
   EXPECT_TRUE(f.h.shows("Status:  Form size is 2 lines by 8 columns."));
   EXPECT_TRUE(f.h.shows("Default printer is Plain generic dot matrix."));
-  EXPECT_EQ(f.h.row(5, 5, 1), "D");   // D line status
-  EXPECT_EQ(f.h.row(7, 3, 3), " 12");  // copies
+  EXPECT_EQ(f.h.row(5, 5, 1), "D");     // D line status
+  EXPECT_EQ(f.h.row(7, 3, 3), " 12");   // copies
   EXPECT_EQ(f.h.row(10, 3, 3), " 66");  // lines per page
   EXPECT_TRUE(f.h.row(18).find("[M]") != std::string::npos);
 }

@@ -46,6 +46,7 @@ TEST(PrinterTypes, EveryTypeInstallsItsSlotsAndNames) {
     std::vector<std::pair<int, Bytes>> slots;  // slots that must hold these bytes
   };
   const Bytes none;
+  // clang-format off
   const Case cases[] = {
       {'A', "Plain generic dot matrix", "Not installed yet.", {{1, none}, {21, {'*'}}, {41, {'-'}}, {69, {' '}}}},
       {'B', "IBM Extended ASCII No ESC", "Not installed yet.", {{1, none}, {21, {0xB0}}, {68, {0xDF}}, {98, {' '}}}},
@@ -89,6 +90,7 @@ TEST(PrinterTypes, EveryTypeInstallsItsSlotsAndNames) {
        {{1, {0x18, 0x12, 0x1B, 0x41, 0x0C, 0x1B, 0x32, 0x0D}}, {2, none}, {19, none}, {20, none}, {9, {0x1B, 0x77, 0x01}}}},
       {'P', "PDF document", "Not installed yet.", {{1, none}, {2, none}, {4, none}}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     Configuration c;
     fill_default_configuration(c, true);

@@ -8,9 +8,11 @@ namespace {
 
 TEST(PrintCommandLine, OptionsAndForms) {
   std::string error;
+  // clang-format off
   auto cmd = parse_print_command({"--config", "Q.CNF", "--copies=3", "--port", "lpt2", "--paper", "A4", "A.FRM",
                                   "--", "--odd.FOF"},
                                  error);
+  // clang-format on
   ASSERT_TRUE(cmd) << error;
   EXPECT_EQ(cmd->config_file, "Q.CNF");
   EXPECT_EQ(cmd->copies, 3);

@@ -77,6 +77,7 @@ TEST_F(QlwnPrint, FailuresAreMessagesAndExitStatusOne) {
     const char* error;   // a part of standard error
     const char* output;  // a part of the output, "" for none expected
   };
+  // clang-format off
   const Case cases[] = {
       {"a missing form; the others still print",
        {"--config", "A.CNF", "--output", "OUT.PRN", "NONE.FRM", "PLAIN.FRM"}, {}, 1,
@@ -94,6 +95,7 @@ TEST_F(QlwnPrint, FailuresAreMessagesAndExitStatusOne) {
        "qlwn-print: LPT1 (nodir/x.prn): No such file or directory\n", ""},
       {"a wrong command line", {"--copies", "0", "PLAIN.FRM"}, {}, 2, "--copies takes a number from 1 to 255", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Result r = run(c.args, c.env);

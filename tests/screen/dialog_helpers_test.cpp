@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
-#include "screen/dialogs/dialog_helpers.h"
 #include "platform/ascii.h"
 #include "platform/file_io.h"
+#include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/status_lines.h"
 #include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
@@ -50,9 +50,11 @@ TEST(StatusLines, AttributeField) {
     uint8_t flags;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {{0x00, "pub...."}, {0x10, "puB...."}, {0x20, "pUb...."}, {0x40, "Pub...."},
                         {0x70, "PUB...."}, {0x04, "pub1..."}, {0x02, "pub.2.."}, {0x01, "pub..3."},
                         {0x80, "pub...4"}, {0xFF, "PUB1234"}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(cell_attr_text(c.flags), c.text) << int(c.flags);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "settings/configuration_defaults.h"
 #include "screen/dialogs/line_input.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -21,8 +21,9 @@ struct LineInputTest : ::testing::Test {
            const std::string& accepted = "", int t1 = keys::ENTER) {
     h.keys(keys);
     int key = -1;
-    h.run_until_keys_end([&] { key = line_input(h.p(), width, start_mode, t1, keys::ENTER, keys::ENTER, keys::ENTER,
-                                                accepted, buffer); });
+    h.run_until_keys_end([&] {
+      key = line_input(h.p(), width, start_mode, t1, keys::ENTER, keys::ENTER, keys::ENTER, accepted, buffer);
+    });
     return key;
   }
 };

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "editor/editor_menu_items.h"
-#include "settings/configuration_defaults.h"
 #include "platform/key_codes.h"
 #include "screen/menus/menu_run.h"
 #include "screen/menus/menu_table.h"
+#include "settings/configuration_defaults.h"
 #include "shell/main_menu_items.h"
 #include "support/headless_program.h"
 
@@ -28,9 +28,8 @@ struct MenuTest : ::testing::Test {
   int run(int start, const std::string& keys, bool editor = false) {
     h.keys(keys);
     int code = -1;
-    h.run_until_keys_end([&] {
-      code = menu_run(h.p(), start, editor ? h.p().menus.editor_menu : h.p().menus.main_menu);
-    });
+    h.run_until_keys_end(
+        [&] { code = menu_run(h.p(), start, editor ? h.p().menus.editor_menu : h.p().menus.main_menu); });
     return code;
   }
   int high() { return colour_attr(h.p(), COLOR_SECOND_BG, COLOR_MAIN_TEXT); }
@@ -51,11 +50,10 @@ TEST_F(MenuTest, BarAndHelpWindowsAtStart) {
   EXPECT_EQ(h.ch(0, 0), 0xC9);
   EXPECT_EQ(h.ch(2, 79), 0xBC);
   EXPECT_EQ(h.row(0, 32, 16), "\x10 Quillon v2.5 \x11");
-  EXPECT_EQ(h.row(1, 1, 78),
-            "    Manual   Create   Edit     Fillout  Revise   Print    Install  Quit       ");
+  EXPECT_EQ(h.row(1, 1, 78), "    Manual   Create   Edit     Fillout  Revise   Print    Install  Quit       ");
   EXPECT_EQ(bar_highlight(), 1);
   EXPECT_EQ(h.attr(1, 13), text());  // the blank after the highlighted label
-  EXPECT_EQ(h.ch(3, 3), ' ');       // no drop-down
+  EXPECT_EQ(h.ch(3, 3), ' ');        // no drop-down
   EXPECT_EQ(h.row(22, 23, 34), "\x10 Help for highlighted menu item \x11");
   EXPECT_EQ(help_line(), padded("On-Line manual.  Use F1 in specific areas for more information."));
   EXPECT_EQ(h.attr(0, 0), colour_attr(h.p(), COLOR_ALT_BG, COLOR_BORDER_TEXT));

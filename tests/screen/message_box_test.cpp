@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "settings/configuration_defaults.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_helpers.h"
 #include "screen/dialogs/message_box.h"
+#include "settings/configuration_defaults.h"
 #include "support/headless_program.h"
 
 namespace qlwn {
@@ -42,6 +42,7 @@ TEST(MessageBoxGeometryTest, RowsWidthAndColumns) {
     MessageText text;
     MessageBoxGeometry expected;
   };
+  // clang-format off
   const Case cases[] = {
       // Three lines of at most 40: 5 rows with the two of "A", top 9, width 43.
       {"any key", 'A', 25, 0, {"T", "", "3", forty, "short", "x"}, {9, 17, 15, 60}},
@@ -61,6 +62,7 @@ TEST(MessageBoxGeometryTest, RowsWidthAndColumns) {
       {"a count larger than the table uses the lines it has", 'A', 25, 0, {"T", "", "9", "x"}, {10, 21, 14, 56}},
       {"a count that is no number uses the lines it has", 'A', 25, 0, {"T", "", "?", "x", "y"}, {9, 21, 14, 56}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MessageBoxGeometry g = message_box_geometry(c.mode, c.row, c.width, c.text);
     EXPECT_EQ(g.top, c.expected.top) << c.what;

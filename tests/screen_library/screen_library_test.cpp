@@ -59,8 +59,7 @@ TEST(ScreenLibrary, DialogScopeLeavesScreenAndHelpAsFound) {
       WindowRecord& inner = dialog.open(10, 25, 12, 50, "Inner");
       EXPECT_EQ(s.current, &inner);
       if (by_exception) throw Abandoned{};
-    } catch (const Abandoned&) {
-    }
+    } catch (const Abandoned&) {}
     EXPECT_TRUE(s.image.cells == before.cells) << (by_exception ? "after an exception" : "after a return");
     EXPECT_EQ(s.live_windows.size(), live_before);
     EXPECT_EQ(s.context.help_count, 1);

@@ -1,8 +1,8 @@
 // The main menu's form flows end to end on the headless platform: each
 // command is dispatched with the keys a user would press, and the forms on
 // disk, the form in memory and the "Resume" items are checked afterwards.
-#include "editor/editor_menu_items.h"
 #include "shell/form_flows.h"
+#include "editor/editor_menu_items.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "forms/encryption.h"
 #include "forms/form_file.h"
 #include "forms/form_names.h"
-#include "settings/configuration_defaults.h"
 #include "platform/file_io.h"
 #include "screen/menus/menu_table.h"
+#include "settings/configuration_defaults.h"
 #include "shell/main_menu.h"
 #include "shell/main_menu_items.h"
 #include "support/form_cells.h"
@@ -98,8 +98,8 @@ struct FlowTest : ::testing::Test {
 
 TEST_F(FlowTest, CreateSizeTypeSaveAndResume) {
   // New name, size 6 x 30, type, Alt+X, Y, and the save dialog's three fields.
-  ASSERT_TRUE(dispatch(201,
-                       "Enter Backspace Backspace \"6\" Enter Ctrl+Home \"30\" Enter \"Invoice\" Alt+X Y Enter Enter Enter"));
+  ASSERT_TRUE(dispatch(
+      201, "Enter Backspace Backspace \"6\" Enter Ctrl+Home \"30\" Enter \"Invoice\" Alt+X Y Enter Enter Enter"));
   EXPECT_EQ(p.form.settings.lines, 6);
   EXPECT_EQ(p.form.settings.columns, 30);
   EXPECT_EQ(files_with(".FRM"), std::vector<std::string>{"NEWFORM.FRM"});

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "editor/editor_menu_items.h"
-#include "settings/configuration_defaults.h"
 #include "screen/menus/menu_table.h"
+#include "settings/configuration_defaults.h"
 #include "shell/main_menu.h"
 #include "shell/main_menu_items.h"
 #include "support/headless_program.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "settings/configuration_defaults.h"
 #include "screen/dialogs/message_box.h"
+#include "settings/configuration_defaults.h"
 #include "shell/run_program.h"
 #include "support/headless_program.h"
 

@@ -91,8 +91,10 @@ TEST(CommandLine, ConfigurationAndMacroFilesFromTheUserDirectory) {
   EXPECT_EQ(user_config_file("QLWN.MAC"), (home / ".config/qlwn/QLWN.MAC").string());
   ::setenv("HOME", saved_home.c_str(), 1);
 
-  if (old_xdg) ::setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
-  else ::unsetenv("XDG_CONFIG_HOME");
+  if (old_xdg)
+    ::setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
   fs::current_path(before);
   fs::remove_all(home);
 }

@@ -34,7 +34,8 @@ inline std::string to_cp437(std::string_view utf8) {
     auto b = static_cast<unsigned char>(utf8[i]);
     int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     char32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-    for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    for (int k = 1; k < n && i + k < utf8.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     int ch = unicode_to_cp437(cp);
     out += static_cast<char>(ch < 0 ? '?' : ch);
     i += static_cast<size_t>(n);

@@ -14,7 +14,8 @@ namespace qlwn::test {
 
 HeadlessProgram::~HeadlessProgram() {
   if (!overflow_allowed) {
-    EXPECT_EQ(program->screen.text_overflows, 0) << "a dialog wrote past its window: " << program->screen.first_overflow;
+    EXPECT_EQ(program->screen.text_overflows, 0)
+        << "a dialog wrote past its window: " << program->screen.first_overflow;
   }
 }
 

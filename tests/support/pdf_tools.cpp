@@ -63,8 +63,8 @@ GreyImage pdf_render_grey(const std::string& path, int page, int dpi, double x_p
   image.origin_y = y / image.scale;
   std::string out = path + ".crop";
   int status = -1;
-  run_program({"pdftoppm", "-gray", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
-               std::to_string(page), "-x", std::to_string(x), "-y", std::to_string(y), "-W",
+  run_program({"pdftoppm", "-gray", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l", std::to_string(page),
+               "-x", std::to_string(x), "-y", std::to_string(y), "-W",
                std::to_string(static_cast<int>(std::ceil(w_pt * image.scale))), "-H",
                std::to_string(static_cast<int>(std::ceil(h_pt * image.scale))), "-singlefile", path, out},
               &status);

@@ -28,7 +28,7 @@ std::string pdf_layout_text(const std::string& path, double pitch);
 struct GreyImage {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;
-  double scale = 1;           // pixels per point
+  double scale = 1;                   // pixels per point
   double origin_x = 0, origin_y = 0;  // the region's corner, in points
   // The pixel at a point of the page (in points); 255 outside the region.
   int at(double x_pt, double y_pt) const;

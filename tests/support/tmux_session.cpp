@@ -65,8 +65,10 @@ std::string qlwn_binary() {
 std::string shell_quote(const std::string& word) {
   std::string s = "'";
   for (char c : word) {
-    if (c == '\'') s += "'\\''";
-    else s += c;
+    if (c == '\'')
+      s += "'\\''";
+    else
+      s += c;
   }
   return s + "'";
 }
@@ -83,8 +85,10 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
             "set -g history-limit 100\n"
             "set -g default-terminal screen\n";
   }
+  // clang-format off
   std::vector<std::string> args = {"tmux", "-S", socket_, "-f", dir_ + "/tmux.conf", "new-session", "-d",
                                    "-x", std::to_string(cols), "-y", std::to_string(rows)};
+  // clang-format on
   if (!directory.empty()) args.insert(args.end(), {"-c", directory});
   // The program draws for the locale it finds: UTF-8 unless a test asks
   // for another one.
@@ -157,15 +161,24 @@ void apply_sgr(const std::string& params, TmuxCell& pen) {
   }
   for (size_t i = 0; i < ps.size(); ++i) {
     int p = ps[i];
-    if (p == 0) pen = TmuxCell{};
-    else if (p == 5) pen.blink = true;
-    else if (p == 25) pen.blink = false;
-    else if (p >= 30 && p <= 37) pen.fg = p - 30;
-    else if (p >= 90 && p <= 97) pen.fg = p - 90 + 8;
-    else if (p == 39) pen.fg = -1;
-    else if (p >= 40 && p <= 47) pen.bg = p - 40;
-    else if (p >= 100 && p <= 107) pen.bg = p - 100 + 8;
-    else if (p == 49) pen.bg = -1;
+    if (p == 0)
+      pen = TmuxCell{};
+    else if (p == 5)
+      pen.blink = true;
+    else if (p == 25)
+      pen.blink = false;
+    else if (p >= 30 && p <= 37)
+      pen.fg = p - 30;
+    else if (p >= 90 && p <= 97)
+      pen.fg = p - 90 + 8;
+    else if (p == 39)
+      pen.fg = -1;
+    else if (p >= 40 && p <= 47)
+      pen.bg = p - 40;
+    else if (p >= 100 && p <= 107)
+      pen.bg = p - 100 + 8;
+    else if (p == 49)
+      pen.bg = -1;
     else if ((p == 38 || p == 48) && i + 2 < ps.size() && ps[i + 1] == 5) {
       (p == 38 ? pen.fg : pen.bg) = ps[i + 2];
       i += 2;

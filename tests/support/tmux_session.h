@@ -36,8 +36,8 @@ class TmuxSession {
   // Starts `command` (a shell command line) in a pane of cols x rows in
   // `directory` (the current one when empty), with the extra environment
   // variables given as "NAME=value". The pane stays after the command ends.
-  explicit TmuxSession(const std::string& command, const std::string& directory = "", int cols = 80,
-                       int rows = 25, const std::vector<std::string>& env = {});
+  explicit TmuxSession(const std::string& command, const std::string& directory = "", int cols = 80, int rows = 25,
+                       const std::vector<std::string>& env = {});
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -72,7 +72,7 @@ class TmuxSession {
   std::string tmux(const std::vector<std::string>& args);
 
  private:
-  std::string dir_;     // temporary directory holding the socket and config
+  std::string dir_;  // temporary directory holding the socket and config
   std::string socket_;
   bool started_ = false;
 };

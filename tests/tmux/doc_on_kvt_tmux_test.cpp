@@ -40,8 +40,9 @@ TEST(DocOnKvtOnTerminal, CatalogueFromTheManualMenuAndBack) {
 
   // F2 jumps to the section about Quillon.
   t.send_keys("F2");
-  ASSERT_TRUE(t.wait_until([&] { return top_document_row(t).find("QUILLON, THE FORMS DESIGNER") != std::string::npos; }))
-      << t.text();
+  ASSERT_TRUE(t.wait_until([&] {
+    return top_document_row(t).find("QUILLON, THE FORMS DESIGNER") != std::string::npos;
+  })) << t.text();
   std::string status = t.lines()[24];
   EXPECT_EQ(status.find("Row=0001"), std::string::npos) << status;
 

@@ -114,9 +114,13 @@ TEST(GraphicsPrinterOnTerminal, BoxPrintsAsBandsThenLaserJetDownloadsItsFont) {
 
   // The font is downloaded with its ID before the page; the page ends with
   // Form Exit (form feed) and Printer Exit (reset).
+  // clang-format off
   print_from_editor(t, "HP LaserJet Soft Font Macros", sink, "\x0C\x1B" "E");
+  // clang-format on
   std::string laser = test::file_bytes(sink).substr(epson.size());
+  // clang-format off
   EXPECT_EQ(laser.substr(0, 2), "\x1B" "E");
+  // clang-format on
   EXPECT_NE(laser.find("\x1B*c00D<soft font 0>\x1B*c4F"), std::string::npos) << ::testing::PrintToString(laser);
   // Pass 1 prints the box characters themselves (font 0 holds them).
   EXPECT_NE(laser.find("\xDA\xC4\xBF Box"), std::string::npos) << ::testing::PrintToString(laser);

@@ -114,9 +114,7 @@ TEST(TerminalUser, QuitWithAnEditedFormAsksFirst) {
 }
 
 // The bytes the program wrote to its pane, recorded by tmux.
-std::string recorded_output(TmuxSession& t, const std::string& file) {
-  return test::file_bytes(file);
-}
+std::string recorded_output(TmuxSession& t, const std::string& file) { return test::file_bytes(file); }
 
 TEST(TerminalUser, CLocaleDrawsWithTheLineDrawingSet) {
   REQUIRE_TMUX();

@@ -83,16 +83,14 @@ TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
   // mode, A; Up five times back to the file name; Enter exports.
   ASSERT_TRUE(press_all(t, {"Down", "Down", "y", "Enter", "2", "Down", "Down", "a", "Up", "Up", "Up", "Up", "Up"}));
   t.send_keys("Enter");
-  ASSERT_TRUE(t.wait_until([&] { return t.text().find("Write Form to ASCII File") == std::string::npos; }))
-      << t.text();
+  ASSERT_TRUE(t.wait_until([&] { return t.text().find("Write Form to ASCII File") == std::string::npos; })) << t.text();
   leave_editor(t, FILLOUT_HELP);
 
   fill_out(t, "Bob");
   t.send_keys("C-w");
   ASSERT_TRUE(t.wait_for("Filename: people.csv")) << t.text();
   t.send_keys("Enter");
-  ASSERT_TRUE(t.wait_until([&] { return t.text().find("Write Form to ASCII File") == std::string::npos; }))
-      << t.text();
+  ASSERT_TRUE(t.wait_until([&] { return t.text().find("Write Form to ASCII File") == std::string::npos; })) << t.text();
   leave_editor(t, FILLOUT_HELP);
 
   EXPECT_EQ(test::file_bytes(dir.file("people.csv")), "\"Ann       \"\r\n\"Bob       \"\r\n");
@@ -113,8 +111,9 @@ TEST(TransferOnTerminal, ExportTwoRecordsThenImportUtf8) {
   t.send_keys("C-Home");
   ASSERT_TRUE(test::type_text(t, "in.txt"));
   t.send_keys("Enter");
-  ASSERT_TRUE(t.wait_until([&] { return t.lines().size() > 1 && t.lines()[1].rfind("caf\u00e9 \u2500\u253c\u2500", 0) == 0; }))
-      << t.text();
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.lines().size() > 1 && t.lines()[1].rfind("caf\u00e9 \u2500\u253c\u2500", 0) == 0;
+  })) << t.text();
   leave_editor(t, "Create a new master form (FRM).");
   // The imported form was never saved: quitting asks about it.
   ASSERT_TRUE(test::quit_without_saving(t)) << t.text();

@@ -40,8 +40,7 @@ struct ViewerRun {
     try {
       status = run_viewer(platform, doc.view());
       finished = true;
-    } catch (const ScriptExhausted&) {
-    }
+    } catch (const ScriptExhausted&) {}
     return *this;
   }
   std::string row(int r) const { return platform.row_text(r); }
@@ -106,6 +105,7 @@ TEST(Viewer, VerticalMovesKeepTheTopLineInRange) {
     const char* keys;
     int row;  // top line + 1 afterwards
   };
+  // clang-format off
   const Case cases[] = {
       {10, "Down", 1},  {10, "PgDn", 1},  {10, "End", 1}, {10, "Up", 1}, {10, "PgUp", 1},
       {23, "Down", 1},  {23, "End", 1},   {24, "Down", 2}, {24, "Down Down", 2}, {24, "End", 2},
@@ -113,6 +113,7 @@ TEST(Viewer, VerticalMovesKeepTheTopLineInRange) {
       {100, "End", 78}, {100, "End PgDn", 78}, {100, "End Down", 78}, {100, "Down PgUp", 1},
       {100, "PgDn PgDn PgUp", 23}, {100, "End Home", 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ViewerRun v(numbered_lines(c.lines));
     v.run(c.keys);
@@ -159,6 +160,7 @@ TEST(Viewer, MarkUp) {
     std::string shown;
     uint8_t attr_of_last = 7;  // attribute of the last character shown
   };
+  // clang-format off
   const Case cases[] = {
       {"a~~b", "a~b"},
       {"~7 x", "7 x"},
@@ -170,6 +172,7 @@ TEST(Viewer, MarkUp) {
       {"~4", "4"},
       {"~~1E", "~1E"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ViewerRun v(c.line + "\r\n");
     v.run("");
@@ -209,10 +212,14 @@ TEST(Viewer, ColourRunsOnUntilHome) {
 std::string find_text() {
   std::string text = "intro\r\n";
   for (int i = 1; i < 40; ++i) {
-    if (i == 10) text += "The QUILLON and Quillon again\r\n";
-    else if (i == 20) text += "quiLLon once more\r\n";
-    else if (i == 25) text += "Qu~1Fillon broken by mark-up\r\n";
-    else text += "filler " + std::to_string(i) + "\r\n";
+    if (i == 10)
+      text += "The QUILLON and Quillon again\r\n";
+    else if (i == 20)
+      text += "quiLLon once more\r\n";
+    else if (i == 25)
+      text += "Qu~1Fillon broken by mark-up\r\n";
+    else
+      text += "filler " + std::to_string(i) + "\r\n";
   }
   return text;
 }
@@ -245,15 +252,20 @@ TEST(Viewer, FindAndContinue) {
 TEST(Viewer, JumpMarks) {
   std::string text = "~#3 first line mark\r\n";
   for (int i = 1; i < 60; ++i) {
-    if (i == 30) text += "    ~#2Section two\r\n";
-    else if (i == 40) text += std::string(1500, '.') + "~#4far\r\n";
-    else if (i == 45) text += "~~#5 not a mark\r\n";
-    else text += "text\r\n";
+    if (i == 30)
+      text += "    ~#2Section two\r\n";
+    else if (i == 40)
+      text += std::string(1500, '.') + "~#4far\r\n";
+    else if (i == 45)
+      text += "~~#5 not a mark\r\n";
+    else
+      text += "text\r\n";
   }
   struct Case {
     const char* keys;
     int row, col;
   };
+  // clang-format off
   const Case cases[] = {
       {"F2", 31, 5},
       {"F2 F2", 31, 5},
@@ -262,6 +274,7 @@ TEST(Viewer, JumpMarks) {
       {"F9", 1, 1},
       {"End F3", 1, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ViewerRun v(text);
     v.run(c.keys);
@@ -277,6 +290,7 @@ TEST(Viewer, GoToLine) {
     const char* keys;
     int row;
   };
+  // clang-format off
   const Case cases[] = {
       {"N \"5\" Enter", 5},
       {"PgDn N \"0000\" Enter", 1},
@@ -292,6 +306,7 @@ TEST(Viewer, GoToLine) {
       {"Alt+N \"7\" Enter", 7},
       {"N \"12345\" Enter", 1},  // the field holds four digits; 1234 is past the end
   };
+  // clang-format on
   for (const Case& c : cases) {
     ViewerRun v(numbered_lines(50));
     v.run(c.keys);
@@ -367,9 +382,7 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
-void write_file(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void write_file(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 const std::string PRINTED = "~1Ecoloured~07\r\nsecond line\r\n\x1a";
 

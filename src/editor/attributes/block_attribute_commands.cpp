@@ -4,9 +4,9 @@
 #include <string>
 
 #include "editor/attributes/block_attributes.h"
-#include "editor/blocks/block_marks.h"
 #include "editor/attributes/character_lookup.h"
 #include "editor/attributes/choose_font.h"
+#include "editor/blocks/block_marks.h"
 #include "macros/key_reader.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_window.h"
@@ -55,10 +55,12 @@ const BlockAttributeDialog ERASE_DIALOG{
 };
 
 bool confirm_font_erase(Program& p) {
+  // clang-format off
   int answer = message_box(p, 'Y', MSG_CENTRED, 1, HelpList{192},
                            {"Erase ALL HP Fonts From Text?", "yYnN", "4",
                             "This command will erase all fonts in the marked",
                             "text block.  **** Use F1 for help! ****", "", "OK to erase fonts from marked block"});
+  // clang-format on
   return answer == 'Y';
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 // The flag bit of a letter that sets or clears one bit, 0 for other letters.
 uint8_t letter_bit(char letter) {
+  // clang-format off
   switch (letter) {
     case 'u': case 'U': return CellFlags::Underline;
     case 'b': case 'B': return CellFlags::Bold;
@@ -17,6 +18,7 @@ uint8_t letter_bit(char letter) {
     case '4': return CellFlags::Attr4;
     default: return 0;
   }
+  // clang-format on
 }
 
 // Characters from 128 up (line graphics, printer command characters) take
@@ -29,13 +31,15 @@ void add_letter(FormCell& cell, uint8_t& flags, char letter, const AttributeChoi
     return;
   }
   switch (letter) {
-    case 'p': case 'P':
+    case 'p':
+    case 'P':
       if (cell.ch == CHAR_BLANK && c.character >= 0 && c.character <= 255) {
         cell.ch = static_cast<uint8_t>(c.character);
         if (!takes_attributes(cell.ch)) flags = 0;
       }
       break;
-    case 'f': case 'F':
+    case 'f':
+    case 'F':
       if (takes_attributes(cell.ch) && c.font >= 1 && c.font < FONT_COUNT) flags = flags_with_font(flags, c.font);
       break;
     case '~':
@@ -51,10 +55,12 @@ void erase_letter(FormCell& cell, uint8_t& flags, char letter, const AttributeCh
     return;
   }
   switch (letter) {
-    case 'p': case 'P':
+    case 'p':
+    case 'P':
       if (c.character >= 0 && cell.ch == c.character) cell.ch = CHAR_BLANK;
       break;
-    case 'f': case 'F':
+    case 'f':
+    case 'F':
       if (c.erase_fonts) flags = flags_with_font(flags, 0);
       break;
     case '~':

@@ -11,6 +11,7 @@ namespace qlwn {
 int choose_font(Program& p) {
   int& last = p.editor.attributes.last_font;
   std::string answer = last >= 1 && last <= 9 ? std::string(1, static_cast<char>('0' + last)) : "";
+  // clang-format off
   int key = message_box(
       p, 'C', MSG_CENTRED, 1, 1, answer, HelpList{194, 195},
       {"Select HP Font for Text", "123456789", "17",
@@ -25,6 +26,7 @@ int choose_font(Program& p) {
        "7  Font 7   Size is 24 point.   Selected with Alt3+4.",
        "8  Font 8   Size is 27 point.   Selected with Alt1+3+4.",
        "9  Font 9   Size is 30 point.   Selected with Alt2+3+4.", "", "Press your selection (1-9)? "});
+  // clang-format on
   if (key == keys::ESC) return keys::ESC;
   if (key < '1' || key > '9') return 0;
   last = key - '0';

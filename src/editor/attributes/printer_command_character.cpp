@@ -36,6 +36,7 @@ std::string printer_command_row(int number) {
 }
 
 int printer_command_character(Program& p) {
+  // clang-format off
   MessageText text{"Add Greek Character", "0123456789", std::to_string(6 + COMMAND_COUNT),
                    "This command will add a Greek character to your form.  These",
                    "are used for printer command sequences for all printer drivers",
@@ -44,6 +45,7 @@ int printer_command_character(Program& p) {
                    "\xCD\xCD  \xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD   \xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD  "
                    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD   "
                    "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"};
+  // clang-format on
   for (int n = 1; n <= COMMAND_COUNT; ++n) text.push_back(printer_command_row(n));
   text.emplace_back("Add which command/greek character (1-15)? ");
 

@@ -26,10 +26,10 @@ struct AutoFieldDialog {
   int (*choose)(Program&, bool);
 };
 
-const AutoFieldDialog DATE_DIALOG{AutoFieldKind::Date, "Modify Auto Date", "date", HelpList{199}, format_date,
-                                  choose_date_format};
-const AutoFieldDialog TIME_DIALOG{AutoFieldKind::Time, "Modify Auto Time", "time", HelpList{197}, format_time,
-                                  choose_time_format};
+const AutoFieldDialog DATE_DIALOG{AutoFieldKind::Date, "Modify Auto Date", "date",
+                                  HelpList{199},       format_date,        choose_date_format};
+const AutoFieldDialog TIME_DIALOG{AutoFieldKind::Time, "Modify Auto Time", "time",
+                                  HelpList{197},       format_time,        choose_time_format};
 
 void show_choices(Program& p, const AutoFieldDialog& d) {
   Screen& s = p.screen;

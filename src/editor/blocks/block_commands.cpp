@@ -2,8 +2,8 @@
 // delete, the Ctrl+K block menu, inserting and deleting lines.
 #include "editor/blocks/block_edit.h"
 #include "editor/blocks/block_marks.h"
-#include "editor/commands/command_table.h"
 #include "editor/commands/command_families.h"
+#include "editor/commands/command_table.h"
 #include "editor/key_dispatch.h"
 #include "platform/key_codes.h"
 #include "shell/program.h"
@@ -24,6 +24,7 @@ EditorNext block_menu_command(Program& p, int) {
   return EditorNext::Continue;
 }
 
+// clang-format off
 constexpr EditorCommand ROWS[] = {
     {alt('S'), 201, runs<block_mark_start>},
     {alt('E'), 202, runs<block_mark_end>},
@@ -36,6 +37,7 @@ constexpr EditorCommand ROWS[] = {
     {ctrl('Y'), 407, runs<line_delete>},
     {CTRL_ENTER, 408, runs<line_insert>},
 };
+// clang-format on
 
 }  // namespace
 

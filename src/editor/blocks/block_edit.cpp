@@ -54,15 +54,13 @@ BlockRect lines_from(const Program& p, int line) {
 
 void block_copy(Program& p) {
   if (!has_block(p)) return;
-  bool ok = editor_confirm(p, 2, HelpList{132}, "Copy Marked Block", copy_move_lines("copy"),
-                           "Copy the block anyways");
+  bool ok = editor_confirm(p, 2, HelpList{132}, "Copy Marked Block", copy_move_lines("copy"), "Copy the block anyways");
   copy_or_move(p, block_copy_cells, ok);
 }
 
 void block_move(Program& p) {
   if (!has_block(p)) return;
-  bool ok = editor_confirm(p, 2, HelpList{134}, "Move Marked Block", copy_move_lines("move"),
-                           "Move the block anyways");
+  bool ok = editor_confirm(p, 2, HelpList{134}, "Move Marked Block", copy_move_lines("move"), "Move the block anyways");
   copy_or_move(p, block_move_cells, ok);
 }
 
@@ -82,11 +80,13 @@ void block_delete(Program& p) {
 }
 
 int block_menu(Program& p) {
+  // clang-format off
   int key = message_box(p, 'A', MSG_CENTRED, 1, HelpList{115},
                         {"Ctrl+K Block Menu", "", "14", "Available commands are:", "", "   B  Begin block",
                          "   K  End block", "   H/U Unmark block", "   C  Copy block", "   V  Move block",
                          "   Y  Delete block", "   W  Write to disk", "   R  Read from disk", "   P  Print form",
                          "   S  Save and resume", "", " Your selection? "});
+  // clang-format on
   if (key == ESC) return 0;
   // A letter, upper or lower case, or the same letter with Ctrl.
   int letter = key >= 1 && key <= 26 ? 'A' + key - 1 : key < 256 ? std::toupper(key) : 0;
@@ -107,6 +107,7 @@ int block_menu(Program& p) {
 }
 
 void line_insert(Program& p) {
+  // clang-format off
   if (!editor_confirm(p, 2, HelpList{122}, "Insert Line",
                       {"Inserting a line will cause all lines to be shifted down",
                        "by one.  All of the text above protected characters will",
@@ -114,12 +115,14 @@ void line_insert(Program& p) {
                        "the block move command for more control."},
                       "Insert line anyways"))
     return;
+  // clang-format on
   int line = current_line(p);
   line_insert_cells(p.form, line);
   editor_recolour_rect(p, lines_from(p, line));
 }
 
 void line_delete(Program& p) {
+  // clang-format off
   if (!editor_confirm(p, 2, HelpList{124}, "Delete Line",
                       {"Deleting a line will cause all lines to be shifted up by",
                        "one.  All of the text below protected characters will be",
@@ -127,6 +130,7 @@ void line_delete(Program& p) {
                        "block move command for more control."},
                       "Delete line anyways"))
     return;
+  // clang-format on
   int line = current_line(p);
   line_delete_cells(p.form, line);
   editor_recolour_rect(p, lines_from(p, line));

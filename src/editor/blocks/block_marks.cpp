@@ -27,7 +27,8 @@ void marks_set_last(EditorView& v, int line, int column) {
 void editor_recolour_rect(Program& p, const BlockRect& r) {
   BlockRect c = clip_rect(r, FORM_MAX_LINES, FORM_MAX_COLUMNS);
   for (int line = c.first_line; line <= c.last_line; ++line)
-    for (int column = c.first_column; column <= c.last_column; ++column) cell_recolour(p.form, p.config.colors, line, column);
+    for (int column = c.first_column; column <= c.last_column; ++column)
+      cell_recolour(p.form, p.config.colors, line, column);
   // Only the part in the window reaches the screen image.
   const EditorView& v = p.form.view;
   BlockRect shown = clip_rect(c, v.top_line + p.editor.view_rows, v.left_column + p.editor.view_columns);

@@ -43,8 +43,6 @@ inline BlockRect clip_rect(const BlockRect& r, int lines, int columns) {
 }
 
 // The part inside the form's size.
-inline BlockRect clip_to_form(const BlockRect& r, const FormSettings& s) {
-  return clip_rect(r, s.lines, s.columns);
-}
+inline BlockRect clip_to_form(const BlockRect& r, const FormSettings& s) { return clip_rect(r, s.lines, s.columns); }
 
 }  // namespace qlwn

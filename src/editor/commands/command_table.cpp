@@ -10,11 +10,13 @@ namespace {
 
 using Family = std::span<const EditorCommand> (*)();
 
+// clang-format off
 constexpr Family FAMILIES[] = {
     movement_commands, typing_commands, session_commands, subsystem_commands, form_commands, block_commands,
     graphics_commands, word_wrap_commands, auto_field_commands, attribute_commands, transfer_commands,
     text_commands,
 };
+// clang-format on
 
 const std::vector<EditorCommand>& all_rows() {
   static const std::vector<EditorCommand> rows = [] {

@@ -19,11 +19,13 @@ using namespace keys;
 
 // Alt+-: Enter key mode and the completed to master conversion.
 EditorNext additional_commands(Program& p, int) {
+  // clang-format off
   int choice = message_box(p, 'O', MSG_CENTRED, 1, HelpList{105},
                            {"Additional Command Menu", "FE", "6", "    More Commands for Quillon", "",
                             "E  Enter key mode - db or wp (toggles)",
                             "F  Form type conversion - completed to master", "",
                             "What is your choice (E or F)? "});
+  // clang-format on
   if (choice == 'E')
     p.config.enter_mode = p.config.enter_mode == 'W' ? 'D' : 'W';
   else if (choice == 'F')

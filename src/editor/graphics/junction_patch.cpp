@@ -15,9 +15,7 @@ uint8_t junction_for_cell(const Form& f, int line, int column) {
                        char_or_blank(f, line, column));
 }
 
-void junction_at(Form& f, int line, int column) {
-  graphics_put(f, line, column, junction_for_cell(f, line, column));
-}
+void junction_at(Form& f, int line, int column) { graphics_put(f, line, column, junction_for_cell(f, line, column)); }
 
 namespace {
 

@@ -60,7 +60,8 @@ int grid_slot(const BlockRect& r, int v, int h, int line, int column) {
   bool start = column == r.first_column;
   bool end = column == r.last_column;
   bool rule_column = (column - r.first_column) % h == 0;
-  if (line == r.first_line) return start ? SLOT_TOP_LEFT : end ? SLOT_TOP_RIGHT : rule_column ? SLOT_TEE_DOWN : SLOT_HORIZONTAL;
+  if (line == r.first_line)
+    return start ? SLOT_TOP_LEFT : end ? SLOT_TOP_RIGHT : rule_column ? SLOT_TEE_DOWN : SLOT_HORIZONTAL;
   if (line == r.last_line)
     return start ? SLOT_BOTTOM_LEFT : end ? SLOT_BOTTOM_RIGHT : rule_column ? SLOT_TEE_UP : SLOT_HORIZONTAL;
   bool rule_line = (line - r.first_line) % v == 0;

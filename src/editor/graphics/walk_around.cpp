@@ -10,12 +10,14 @@ namespace {
 
 // Turn slots by previous direction (rows) and new direction (columns), both
 // in the order left, up, right, down.
+// clang-format off
 constexpr int TURN_SLOTS[4][4] = {
     {SLOT_HORIZONTAL, SLOT_BOTTOM_LEFT, SLOT_HORIZONTAL, SLOT_TOP_LEFT},       // left
     {SLOT_TOP_RIGHT, SLOT_VERTICAL, SLOT_TOP_LEFT, SLOT_VERTICAL},             // up
     {SLOT_HORIZONTAL, SLOT_BOTTOM_RIGHT, SLOT_HORIZONTAL, SLOT_TOP_RIGHT},     // right
     {SLOT_BOTTOM_RIGHT, SLOT_VERTICAL, SLOT_BOTTOM_LEFT, SLOT_VERTICAL},       // down
 };
+// clang-format on
 
 bool writable(const Form& f, CellPos c) {
   return cell_in_form(f, c.line, c.column) && !(f.flag(c.line, c.column) & CellFlags::Protected);

@@ -47,6 +47,7 @@ void show_cell(Program& p, CellPos c) {
 // Steps a cursor key; returns false for any other key.
 bool walk_move(Program& p, int key) {
   WalkState& w = p.editor.walk;
+  // clang-format off
   switch (key) {
     case keys::LEFT: cursor_left(p); w.direction = WALK_LEFT; return true;
     case keys::UP: cursor_up(p); w.direction = WALK_UP; return true;
@@ -54,6 +55,7 @@ bool walk_move(Program& p, int key) {
     case keys::DOWN: cursor_down(p); w.direction = WALK_DOWN; return true;
     default: return false;
   }
+  // clang-format on
 }
 
 // P: a character from the lookup goes into the cell and becomes the one the

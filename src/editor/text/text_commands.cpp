@@ -11,6 +11,7 @@ using namespace keys;
 
 constexpr unsigned REDRAW = CommandFlags::RedrawAfter;
 
+// clang-format off
 constexpr EditorCommand ROWS[] = {
     {alt('F'), 409, runs<find_text>, REDRAW},
     {alt('R'), 410, runs<replace_text>, REDRAW},
@@ -20,6 +21,7 @@ constexpr EditorCommand ROWS[] = {
     {alt('Q'), 0, runs<justify_field>, REDRAW},
     {alt('N'), 405, runs<notepad_menu>, REDRAW},
 };
+// clang-format on
 
 }  // namespace
 

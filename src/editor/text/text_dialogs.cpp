@@ -208,12 +208,14 @@ void justify_field(Program& p) {
                 {"Quick Field Justify", "", "1", "Quick Field Justify works only with completed forms!"});
     return;
   }
+  // clang-format off
   int how = message_box(p, 'O', MSG_CENTRED, 1, HelpList{460},
                         {"Quick Field Justify -- Left, Right, or Center", "lLrRcC", "5",
                          "L  Left - Justify text flush with left margin of field.",
                          "R  Right - Justify text flush with right margin of field.",
                          "C  Center - Justify text in the center of the field.", "",
                          "Press your selection (L, R, or C)? "});
+  // clang-format on
   if (how == keys::ESC) return;
   how = (how >= 'a' && how <= 'z') ? how - 'a' + 'A' : how;
   const int line = current_line(p), column = current_column(p);
@@ -231,6 +233,7 @@ void notepad_menu(Program& p) {
   char rows[40], columns[40];
   snprintf(rows, sizeof rows, "%d   ", pad.rows);
   snprintf(columns, sizeof columns, "%d   ", pad.columns);
+  // clang-format off
   int choice = message_box(p, 'O', MSG_CENTRED, 1, HelpList{126},
                            {"Notepad", "cCfFdD", "12", "Available commands are (use F1 for help):", "",
                             "C  Copy the marked block to the notepad",
@@ -241,6 +244,7 @@ void notepad_menu(Program& p) {
                             std::string("             Number of columns is ") + columns,
                             std::string("             Text came from a ") + source, "",
                             "Your selection (C,F,or D)? "});
+  // clang-format on
   const EditorView& v = p.form.view;
   switch (choice) {
     case 'C':

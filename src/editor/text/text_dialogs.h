@@ -5,12 +5,12 @@
 namespace qlwn {
 struct Program;
 
-void find_text(Program& p);       // Alt+F
-void replace_text(Program& p);    // Alt+R
-void vertical_text(Program& p);   // Alt+T
-void large_text(Program& p);      // Ctrl+L
-void justify_block(Program& p);   // Alt+J
-void justify_field(Program& p);   // Alt+Q
-void notepad_menu(Program& p);    // Alt+N
+void find_text(Program& p);      // Alt+F
+void replace_text(Program& p);   // Alt+R
+void vertical_text(Program& p);  // Alt+T
+void large_text(Program& p);     // Ctrl+L
+void justify_block(Program& p);  // Alt+J
+void justify_field(Program& p);  // Alt+Q
+void notepad_menu(Program& p);   // Alt+N
 
 }  // namespace qlwn

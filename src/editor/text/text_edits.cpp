@@ -142,8 +142,7 @@ int field_end(const Form& form, int line, int column) {
   return columns - 1;
 }
 
-void notepad_copy(Notepad& pad, const Form& form, int first_line, int first_column, int last_line,
-                  int last_column) {
+void notepad_copy(Notepad& pad, const Form& form, int first_line, int first_column, int last_line, int last_column) {
   pad.source_type = form.settings.type;
   pad.rows = last_line - first_line + 1;
   pad.columns = last_column - first_column + 1;

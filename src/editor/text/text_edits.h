@@ -60,8 +60,7 @@ struct Notepad {
 };
 
 // Copies the rectangle of lines first..last and columns first..last.
-void notepad_copy(Notepad& pad, const Form& form, int first_line, int first_column, int last_line,
-                  int last_column);
+void notepad_copy(Notepad& pad, const Form& form, int first_line, int first_column, int last_line, int last_column);
 // Pastes the notepad with its top left corner at (line, column): cells
 // outside the form or protected are skipped.
 void notepad_paste(const Notepad& pad, Form& form, int line, int column);

@@ -6,8 +6,8 @@
 #include "editor/transfer/export_file.h"
 #include "editor/transfer/export_format.h"
 #include "forms/form_names.h"
-#include "platform/file_io.h"
 #include "macros/key_reader.h"
+#include "platform/file_io.h"
 #include "platform/key_codes.h"
 #include "screen/dialogs/dialog_window.h"
 #include "screen/dialogs/line_input.h"
@@ -65,8 +65,7 @@ int edit_field(Program& p, WindowRecord& w, FieldPlace at, int field, ExportOpti
   return key;
 }
 
-void show_values(Program& p, WindowRecord& w, const std::array<FieldPlace, FIELD_COUNT>& at,
-                 const ExportOptions& o) {
+void show_values(Program& p, WindowRecord& w, const std::array<FieldPlace, FIELD_COUNT>& at, const ExportOptions& o) {
   ExportOptions copy = o;
   for (int f = 0; f < FILE_NAME; ++f) {
     win_goto(p.screen, at[f].row, at[f].col, &w);

@@ -43,7 +43,9 @@ ExportFileStatus append_to(const std::string& path, const std::string& bytes, bo
   if (!ok) {
     // Put the file back as it was: an append that failed half-way would
     // leave a partial record behind.
+    // clang-format off
     if (ftruncate(fd, old_size) != 0) { /* nothing more can be done */ }
+    // clang-format on
   }
   if (close(fd) != 0) ok = false;
   if (!ok && !existed) unlink(path.c_str());

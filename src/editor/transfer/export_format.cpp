@@ -76,8 +76,7 @@ const ExportFormat& export_format(char digit) {
 
 BlockRect export_range(const Form& form, const ExportOptions& options) {
   const EditorView& v = form.view;
-  if (options.block_only == 'Y' && v.block_marked)
-    return block_marks(v);
+  if (options.block_only == 'Y' && v.block_marked) return block_marks(v);
   return {0, 0, form.settings.lines - 1, form.settings.columns - 1};
 }
 

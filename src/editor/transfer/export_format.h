@@ -23,9 +23,9 @@ struct ExportOptions {
 
 // Separators, quotes and end marks of the eight export formats.
 struct ExportFormat {
-  const char* between;  // written between two fields
-  bool quoted;          // each field stands in double quotes
-  const char* end_mark; // written after the last cell of any export
+  const char* between;   // written between two fields
+  bool quoted;           // each field stands in double quotes
+  const char* end_mark;  // written after the last cell of any export
 };
 // The format of '1' to '8'; anything else is format 1.
 const ExportFormat& export_format(char digit);

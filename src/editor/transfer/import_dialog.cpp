@@ -5,7 +5,6 @@
 #include "editor/cursor_movement.h"
 #include "editor/transfer/text_import.h"
 #include "forms/form_names.h"
-#include "platform/file_io.h"
 #include "macros/key_reader.h"
 #include "platform/file_io.h"
 #include "platform/key_codes.h"
@@ -78,9 +77,9 @@ void text_import(Program& p) {
       fail_import(p, name);
     } else {
       Form& f = p.form;
-      BlockRect target = block_mode ? block_marks(v)
-                                    : BlockRect{current_line(p), current_column(p), f.settings.lines - 1,
-                                                f.settings.columns - 1};
+      BlockRect target =
+          block_mode ? block_marks(v)
+                     : BlockRect{current_line(p), current_column(p), f.settings.lines - 1, f.settings.columns - 1};
       int written = import_place(f, *lines, target);
       for (int line = target.first_line; line < target.first_line + written; ++line)
         for (int column = target.first_column; column <= target.last_column && column < FORM_MAX_COLUMNS; ++column)

@@ -6,9 +6,7 @@ namespace qlwn {
 
 namespace {
 
-bool is_protected(const Form& f, int line, int column) {
-  return (f.flag(line, column) & CellFlags::Protected) != 0;
-}
+bool is_protected(const Form& f, int line, int column) { return (f.flag(line, column) & CellFlags::Protected) != 0; }
 
 bool run_unprotected(const Form& f, int line, int first, int last) {
   for (int c = first; c <= last; ++c)

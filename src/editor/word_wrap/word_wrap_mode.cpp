@@ -67,20 +67,24 @@ void mark_field_block(Program& p) {
 bool word_wrap_start(Program& p) {
   if (!p.form.view.block_marked && p.form.settings.type == FORM_COMPLETED) mark_field_block(p);
   if (word_wrap_allowed(p.form, current_line(p), current_column(p))) {
+    // clang-format off
     int key = message_box(p, 'O', MSG_CENTRED, 0, HelpList{},
                           {"Start WordWrap", "", "3",
                            "WordWrap now activated!  As long as you are in the block, wordwrap will",
                            "work.  You can use Alt+W or Escape to leave the block and edit normally.",
                            "Press any key to start wordwrap in the marked block."});
+    // clang-format on
     return key != keys::ESC;
   }
   error_beep(p);
+  // clang-format off
   message_box(p, 'A', MSG_CENTRED, 1, HelpList{},
               {"Start WordWrap", "", "4",
                "You must first mark a block AND be in it before using wordwrap (use the",
                "block commands to mark a block).  WordWrap block size recommendations",
                "are a minimum of 2 lines and a minimum of 10 columns.  NO protected",
                "characters are allowed in the marked block!"});
+  // clang-format on
   return false;
 }
 

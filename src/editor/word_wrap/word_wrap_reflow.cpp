@@ -16,8 +16,8 @@ void reflow_after_delete(Form& f, WordWrapSession& s, const KeyWaiting& key_wait
     if (column == b.first_column + 1 && f.cell(target, b.first_column).ch == CHAR_BLANK) column = b.first_column;
     // One space before the word, unless it starts the line or the cursor's
     // empty cell right before it already separates it.
-    const bool cursor_separates = target == s.line && column == s.column + 1 &&
-                                  f.cell(s.line, s.column).ch == CHAR_BLANK;
+    const bool cursor_separates =
+        target == s.line && column == s.column + 1 && f.cell(s.line, s.column).ch == CHAR_BLANK;
     if (column != b.first_column && !cursor_separates) {
       ++column;
       --room;

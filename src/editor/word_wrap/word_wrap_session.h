@@ -23,7 +23,7 @@ struct WordWrapSession {
   // A character has just gone into the last column and the cursor stayed
   // there: the next character wraps the line's last word.
   bool wrap_pending = false;
-  int page_lines = 23;  // lines that PgUp and PgDn move
+  int page_lines = 23;          // lines that PgUp and PgDn move
   int changed_first = INT_MAX;  // lines changed since changes_taken()
   int changed_last = -1;
 

@@ -119,8 +119,7 @@ bool type_insert(Form& f, WordWrapSession& s, uint8_t c) {
     return true;
   }
   const int line = s.line;
-  if (!is_unbroken_line(f, b, line) && f.cell(line, b.last_column).ch != CHAR_BLANK &&
-      !push_last_word_down(f, s, line))
+  if (!is_unbroken_line(f, b, line) && f.cell(line, b.last_column).ch != CHAR_BLANK && !push_last_word_down(f, s, line))
     return false;
   if (s.column < b.last_column && !open_cell(f, s, s.line, s.column)) return false;
   store(f, s, c);

@@ -68,9 +68,9 @@ class DatabaseReader {
 // What scanning a database found.
 struct DatabaseScan {
   DatabaseEncoding encoding = DatabaseEncoding::Bytes;
-  int line_count = 0;        // chunks that end with a line feed or are cut at 256 characters
-  char32_t invalid_char = 0; // the first invalid character (byte value or code point)
-  int invalid_line = 0;      // its chunk, from 1; 0 when every character is valid
+  int line_count = 0;         // chunks that end with a line feed or are cut at 256 characters
+  char32_t invalid_char = 0;  // the first invalid character (byte value or code point)
+  int invalid_line = 0;       // its chunk, from 1; 0 when every character is valid
 };
 
 // Chooses the encoding, then counts the chunks and finds the first invalid

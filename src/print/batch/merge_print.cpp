@@ -60,6 +60,7 @@ std::string upper_file_name(const std::string& path) {
 }
 
 bool show_intro(Program& p) {
+  // clang-format off
   int key = message_box(p, 'A', MSG_CENTRED, 1, HelpList{355},
                         {"ASCII Database Merge and Print", "", "15",
                          "To merge an ASCII database with a form you must:", "",
@@ -74,6 +75,7 @@ bool show_intro(Program& p) {
                          "      time it is printed.  Between printing the form is",
                          "      cleared and a new \"record\" is read into it.", "",
                          "Press any key to start the database merge. "});
+  // clang-format on
   return key != keys::ESC;
 }
 

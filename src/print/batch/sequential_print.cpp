@@ -23,6 +23,7 @@ namespace {
 // The number of copies asked for; -1 on Escape.
 int ask_copy_count(Program& p) {
   std::string answer = "1";
+  // clang-format off
   int rc = message_box(p, 'S', MSG_CENTRED, 1, 3, answer, HelpList{365},
                        {"IncPrint Startup", "0123456789", "12", "To print sequentially numbered forms you must:", "",
                         "  1. Select the number of sequentially numbered forms to be printed.",
@@ -33,6 +34,7 @@ int ask_copy_count(Program& p) {
                         "        updated with a new number each time you print a new copy.",
                         "        That is why you see the form being read and updated.", "",
                         " How many sequentially numbered copies (1-999)? "});
+  // clang-format on
   if (rc == keys::ESC) return -1;
   trim_blanks(answer);
   return std::atoi(answer.c_str());

@@ -125,8 +125,8 @@ void band_header(const PrintJob& job, ByteWriter& w, int repeat, int dots) {
 // One band: each glyph column `repeat` times, masked; with small text the
 // last column of each glyph once more. `half` picks the upper or lower band.
 template <class Glyph, size_t N>
-void band(const PrintJob& job, ByteWriter& w, const std::array<Glyph, 256>& glyphs,
-          std::array<uint8_t, N> Glyph::*half, uint8_t mask, int repeat) {
+void band(const PrintJob& job, ByteWriter& w, const std::array<Glyph, 256>& glyphs, std::array<uint8_t, N> Glyph::*half,
+          uint8_t mask, int repeat) {
   bool small = job.options.small_text;
   uint8_t* at = w.at;
   for (uint8_t ch : job.line_buffer) {

@@ -11,9 +11,7 @@ namespace qlwn {
 
 namespace {
 
-void put_text(PrintJob& job, const char* text) {
-  job.put(reinterpret_cast<const uint8_t*>(text), std::strlen(text));
-}
+void put_text(PrintJob& job, const char* text) { job.put(reinterpret_cast<const uint8_t*>(text), std::strlen(text)); }
 
 }  // namespace
 

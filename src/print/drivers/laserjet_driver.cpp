@@ -46,8 +46,7 @@ struct AbandonCheck {
 // A download window on the bottom lines: a name line and a list of what
 // was sent.
 struct DownloadWindow {
-  DownloadWindow(Program& p, const char* title, const std::string& name_label, const std::string& list_label)
-      : p(p) {
+  DownloadWindow(Program& p, const char* title, const std::string& name_label, const std::string& list_label) : p(p) {
     dialog_window_create(p, win, 20, 0, 24, 79, title);
     win_open(p.screen, win);
     win_puts(p.screen, name_label);
@@ -82,8 +81,8 @@ struct DownloadWindow {
 }  // namespace
 
 bool download_macros(Program& p, PrintJob& job, const AnyCaseDirectory& here, LaserJetFonts& fonts, bool landscape) {
-  DownloadWindow w(p, "Downloading HP LaserJet Print Macros", " Trying to locate print macro: ",
-                   "\n Downloading macros to printer. ");
+  DownloadWindow w(p, "Downloading HP LaserJet Print Macros",
+                   " Trying to locate print macro: ", "\n Downloading macros to printer. ");
   fonts.macro_referenced.fill(false);
   fonts.macro_found.fill(false);
   const Form& f = p.form;

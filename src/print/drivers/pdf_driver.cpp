@@ -68,8 +68,8 @@ bool print_pdf_form(Program& p, PrintJob& job) {
   WindowRecord& win = progress.open(8, 10, 14, 70, "Printing Form");
   win_printf(s, " Printer name:  %s", p.config.printer_name.c_str());
   win_printf(s, "\n Printing form:  %s", form.settings.file_name.c_str());
-  win_printf(s, "\n Page size:  %.0f by %.0f points, %d cpi, %d lpi", layout.page_width, layout.page_height,
-             layout.cpi, layout.lpi);
+  win_printf(s, "\n Page size:  %.0f by %.0f points, %d cpi, %d lpi", layout.page_width, layout.page_height, layout.cpi,
+             layout.lpi);
   win_puts(s, "\n ");
   int row = win.cur_row, col = win.cur_col;
 

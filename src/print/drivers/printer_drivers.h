@@ -22,9 +22,9 @@ using FormPreparer = void (*)(Program& p, PrintJob& job);
 
 struct PrinterDriver {
   char type;
-  LineDriver line;        // set for drivers the run calls line by line
-  RunDriver run;          // set for drivers that print the whole form
-  FormPreparer prepare;   // optional, before each form
+  LineDriver line;       // set for drivers the run calls line by line
+  RunDriver run;         // set for drivers that print the whole form
+  FormPreparer prepare;  // optional, before each form
   // A line driver whose copies are byte for byte alike (no state carried
   // from copy to copy): the run builds the first and sends it again.
   bool copies_alike = false;

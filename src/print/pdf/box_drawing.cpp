@@ -79,8 +79,10 @@ void box_drawing_rects(uint8_t ch, double x, double y, double w, double h, doubl
     int doubles, any;
     perpendicular(a, doubles, any);
     double start = -t2;
-    if (!weight[opposite(a)] && doubles == 2) start = inner;
-    else if (!weight[opposite(a)] && doubles == 1) start = -outer;
+    if (!weight[opposite(a)] && doubles == 2)
+      start = inner;
+    else if (!weight[opposite(a)] && doubles == 1)
+      start = -outer;
     out.lines.push_back(arm_rect(c, a, start, t2));
   }
 }

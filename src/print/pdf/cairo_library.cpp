@@ -28,9 +28,9 @@ Loaded load() {
     return l;
   }
   // The libraries stay loaded for the rest of the run.
-#define QLWN_CAIRO_LOOKUP(name)                                                                      \
-  l.functions.name = reinterpret_cast<decltype(l.functions.name)>(                                 \
-      ::dlsym(std::string_view(#name).substr(0, 2) == "Fc" ? fontconfig : cairo, #name));          \
+#define QLWN_CAIRO_LOOKUP(name)                                                           \
+  l.functions.name = reinterpret_cast<decltype(l.functions.name)>(                        \
+      ::dlsym(std::string_view(#name).substr(0, 2) == "Fc" ? fontconfig : cairo, #name)); \
   if (!l.functions.name && l.error.empty()) l.error = "cairo for PDF output lacks " #name;
   QLWN_CAIRO_FUNCTIONS(QLWN_CAIRO_LOOKUP)
 #undef QLWN_CAIRO_LOOKUP

@@ -22,7 +22,7 @@ constexpr const char* FONT_PATTERN = "DejaVu Sans Mono:spacing=mono";
 
 constexpr uint8_t FIRST_SHADE = 176;  // ░ ▒ ▓
 constexpr uint8_t LAST_SHADE = 178;
-constexpr uint8_t FULL_BLOCK = 219;   // █ ▄ ▌ ▐ ▀
+constexpr uint8_t FULL_BLOCK = 219;  // █ ▄ ▌ ▐ ▀
 constexpr uint8_t LAST_BLOCK = 223;
 // Ink coverage of the shading characters 176 to 178, as grey levels.
 constexpr double SHADE_GREY[3] = {0.75, 0.5, 0.25};
@@ -84,7 +84,7 @@ struct SizedFont {
       cairo_glyph_t* glyphs = nullptr;
       int count = 0;
       lib().cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
-                                       nullptr, nullptr, nullptr);
+                                             nullptr, nullptr, nullptr);
       glyph[c] = count > 0 ? glyphs[0].index : 0;
       lib().cairo_glyph_free(glyphs);
     }
@@ -168,7 +168,7 @@ PdfDocument::PdfDocument(const PdfPageSettings& settings) : settings_(settings),
   c.regular = find_face(false);
   c.bold = find_face(true);
   c.surface = lib().cairo_pdf_surface_create_for_stream(append_bytes, &bytes_, paper_width(settings.paper),
-                                                  paper_height(settings.paper));
+                                                        paper_height(settings.paper));
   c.cr = lib().cairo_create(c.surface);
 }
 
@@ -178,7 +178,8 @@ PdfDocument::~PdfDocument() {
 
 std::string PdfDocument::error() const {
   if (!cairo_->load_error.empty()) return cairo_->load_error;
-  if (!cairo_->regular || !cairo_->bold) return "no monospaced font found through fontconfig (" + std::string(FONT_PATTERN) + ")";
+  if (!cairo_->regular || !cairo_->bold)
+    return "no monospaced font found through fontconfig (" + std::string(FONT_PATTERN) + ")";
   cairo_status_t status = lib().cairo_surface_status(cairo_->surface);
   if (status == CAIRO_STATUS_SUCCESS) status = lib().cairo_status(cairo_->cr);
   if (status != CAIRO_STATUS_SUCCESS) return std::string("cairo: ") + lib().cairo_status_to_string(status);

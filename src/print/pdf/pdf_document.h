@@ -40,8 +40,7 @@ class PdfDocument {
   // The document's title (UTF-8); the first call counts.
   void set_title(const std::string& title);
   // Draws one page: `count` form lines from `first_line` (0-based).
-  void add_page(const Form& form, const PrintOptions& options, const PdfPageLayout& layout, int first_line,
-                int count);
+  void add_page(const Form& form, const PrintOptions& options, const PdfPageLayout& layout, int first_line, int count);
   // Ends the document; its last bytes follow. Nothing can be added after.
   void finish();
   bool finished() const { return finished_; }

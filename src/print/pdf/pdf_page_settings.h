@@ -35,7 +35,7 @@ struct PdfPageLayout {
   int cpi = 10;              // characters per inch: 10, 12 or 17
   int lpi = 6;               // lines per inch: 6 or 8
   double cell_width = 0, line_height = 0;
-  int lines_per_page = 1;    // form lines on one page
+  int lines_per_page = 1;  // form lines on one page
 };
 
 // Small text prints at 17 characters per inch; otherwise at 10, or at 12

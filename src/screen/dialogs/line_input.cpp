@@ -36,8 +36,8 @@ int visible_width(const WindowRecord* w, int start_col, int width) {
 
 }  // namespace
 
-int line_input(Ui& ui, int width, int start_mode, int t1, int t2, int t3, int t4,
-               const std::string& accepted, std::string& buffer) {
+int line_input(Ui& ui, int width, int start_mode, int t1, int t2, int t3, int t4, const std::string& accepted,
+               std::string& buffer) {
   Screen& s = ui.screen;
   ScreenContext saved;
   save_screen_context(s, saved);

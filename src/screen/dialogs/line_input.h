@@ -19,8 +19,8 @@ constexpr uint8_t INPUT_FILLER = 22;
 // empty, limits the characters that can be typed. Returns the key that
 // ended the editing: Enter, Esc or one of t1..t4. Esc leaves buffer as it
 // was and sets the abandon flag; every other end stores the edited text.
-int line_input(Ui& ui, int width, int start_mode, int t1, int t2, int t3, int t4,
-               const std::string& accepted, std::string& buffer);
+int line_input(Ui& ui, int width, int start_mode, int t1, int t2, int t3, int t4, const std::string& accepted,
+               std::string& buffer);
 inline int line_input(Ui& ui, int width, int start_mode, const std::string& accepted, std::string& buffer) {
   return line_input(ui, width, start_mode, keys::ENTER, keys::ENTER, keys::ENTER, keys::ENTER, accepted, buffer);
 }

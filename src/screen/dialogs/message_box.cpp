@@ -48,9 +48,12 @@ MessageBoxGeometry message_box_geometry(char mode, int row, int input_width, con
   for (int i = 0; i < lines; ++i) {
     int len = static_cast<int>(text[3 + i].size());
     if (i == lines - 1) {
-      if (mode == 'Y') len += 9;
-      else if (mode == 'C') len += 3;
-      else if (mode == 'S' || mode == 's') len += std::max(0, input_width);
+      if (mode == 'Y')
+        len += 9;
+      else if (mode == 'C')
+        len += 3;
+      else if (mode == 'S' || mode == 's')
+        len += std::max(0, input_width);
       last_len = len;
     }
     w = std::max(w, len);
@@ -67,8 +70,8 @@ MessageBoxGeometry message_box_geometry(char mode, int row, int input_width, con
   return g;
 }
 
-int message_box(Ui& ui, char mode, int row, int scheme, int input_width, std::string& buffer,
-                const HelpList& help, const MessageText& text) {
+int message_box(Ui& ui, char mode, int row, int scheme, int input_width, std::string& buffer, const HelpList& help,
+                const MessageText& text) {
   Screen& s = ui.screen;
   ScreenContext saved;
   save_screen_context(s, saved);

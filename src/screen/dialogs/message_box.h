@@ -33,8 +33,8 @@ MessageBoxGeometry message_box_geometry(char mode, int row, int input_width, con
 // (returns the key, 27 for Esc). Scheme 1 uses the secondary background,
 // any other value the alternate one. The help list is the help context
 // while the box is up.
-int message_box(Ui& ui, char mode, int row, int scheme, int input_width, std::string& buffer,
-                const HelpList& help, const MessageText& text);
+int message_box(Ui& ui, char mode, int row, int scheme, int input_width, std::string& buffer, const HelpList& help,
+                const MessageText& text);
 // The same for the modes that edit nothing.
 int message_box(Ui& ui, char mode, int row, int scheme, const HelpList& help, const MessageText& text);
 

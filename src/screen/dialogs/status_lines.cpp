@@ -14,7 +14,8 @@ int status_attr(Ui& ui) { return colour_attr(ui, COLOR_SECOND_BG, COLOR_MAIN_TEX
 
 void put_text(Ui& ui, int row, int col, const std::string& text, int attr) {
   for (size_t i = 0; i < text.size() && col + static_cast<int>(i) < SCREEN_COLS; ++i)
-    ui.screen.image.at(row, col + static_cast<int>(i)) = Cell{static_cast<uint8_t>(text[i]), static_cast<uint8_t>(attr)};
+    ui.screen.image.at(row, col + static_cast<int>(i)) =
+        Cell{static_cast<uint8_t>(text[i]), static_cast<uint8_t>(attr)};
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ constexpr int MENU_ID_MAIN = 1;
 constexpr int MENU_ID_EDITOR = 2;
 
 struct MenuTable {
-  int id = 0;                   // MENU_ID_MAIN or MENU_ID_EDITOR (chooses the help context)
-  std::string title;            // shown centred on the bar's top frame
-  int escape_letter = 0;        // what Esc stands for on the bar; 27 makes Esc end the menu with 0
-  int slot_width = 8;           // bar labels are this wide; each bar item takes one more column
+  int id = 0;             // MENU_ID_MAIN or MENU_ID_EDITOR (chooses the help context)
+  std::string title;      // shown centred on the bar's top frame
+  int escape_letter = 0;  // what Esc stands for on the bar; 27 makes Esc end the menu with 0
+  int slot_width = 8;     // bar labels are this wide; each bar item takes one more column
   std::array<int, MENU_SLOTS> drop_widths{};
   int top_count = 0;
   std::array<int, MENU_SLOTS> sub_counts{};
