@@ -1,7 +1,7 @@
 // Reads random bytes as a merge database into a small completed form with
 // "^" fields and checks what must always hold: the scan and the record
-// reader agree on the encoding and never make more records than the scan
-// counted, no text is longer than a chunk, and placing a record never
+// reader agree on the encoding and, for data the scan accepts, on the number
+// of records; no text is longer than a chunk, and placing a record never
 // changes a protected cell or writes past the form's width.
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MemorySource source(bytes);
   DatabaseScan scan = scan_database_source(source);
   if (!source.rewind()) std::abort();
+  const bool accepted = scan.invalid_line == 0;
 
   MergeState state;
   find_merge_fields(*form, state);
@@ -64,8 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     ++records;
     if (last || texts.empty()) break;
-    // Every record but the last holds whole lines the scan counted.
-    if (records * fields > scan.line_count + fields) std::abort();
+    // Every record but the last holds whole lines the scan counted. The scan
+    // stops at the first invalid character and the merge then reads no
+    // record, so only the count of accepted data holds every line.
+    if (accepted && records * fields > scan.line_count + fields) std::abort();
   }
+  // The merge shows the count as its record total: accepted data with a
+  // counted line makes that many forms (data without one still reads one
+  // record, empty or the last line without a line feed).
+  if (accepted && scan.line_count > 0 && records != merge_record_total(state)) std::abort();
   return 0;
 }

@@ -1,10 +1,13 @@
 // The merge database on bytes: chunks, the line count, the character check
-// in both encodings.
+// in both encodings, and the records the count promises.
 #include "print/batch/database_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "print/batch/merge_records.h"
 
 namespace qlwn {
 namespace {
@@ -81,6 +84,54 @@ TEST(DatabaseScan, ChunksAcrossReadBlocks) {
   EXPECT_EQ(scan.encoding, DatabaseEncoding::Utf8);
   EXPECT_EQ(scan.invalid_line, 0);
   EXPECT_EQ(scan.line_count, lines);
+}
+
+// The merge shows the scan's count as its record total and reads the records
+// only when the scan found no invalid character: then the reader makes as
+// many records as the total. The scan stops at the first invalid character,
+// so for data it rejects the count covers only the lines before it.
+TEST(DatabaseScan, AcceptedDataReadsAsManyRecordsAsCounted) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int fields;
+    int invalid_line;
+    int records;  // read when the data is accepted
+  };
+  // clang-format off
+  const std::string names_with_nuls =
+      "A\xD0" "a\0\0@`\0\0nn,Smitha\0\0@`\0\0nn,Smith\nBoc\nJon\xFF\xFF" "a\xD0\0\x06" "D\0es\n"
+      "\nBoc\nJon\xFF\xFF" "a\xD0\0\x06" "D\0es\n"s;
+  const std::string names = "A\xD0" "a@`nn,Smitha@`nn,Smith\nBoc\nJon\xD0" "a\nDes\n\nBoc\nJon\xD0" "a\nDes\n";
+  // clang-format on
+  const std::string x300(300, 'x');
+  // clang-format off
+  const Case cases[] = {
+      {"NUL bytes on the first of six lines", names_with_nuls, 2, 1, 0},
+      {"the same lines without invalid bytes", names, 2, 0, 4},
+      {"an invalid byte on line 3 of 4", "a\nb\nc\x01\nd\n", 1, 3, 0},
+      {"carriage returns and line feeds", "a\r\nb\r\nc\r\n", 2, 0, 2},
+      {"a last line without a line feed", "a\nb\nc", 2, 0, 1},
+      {"a long line is two fields", x300 + "\nb\n", 3, 0, 1},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" "M\xC3\xBCller\nZ\xC3\xBCrich\n\xC2\xBD\n", 2, 0, 2},
+  };
+  // clang-format on
+  for (const Case& k : cases) {
+    MemorySource source(k.bytes);
+    DatabaseScan scan = scan_database_source(source);
+    EXPECT_EQ(scan.invalid_line, k.invalid_line) << k.what;
+    if (scan.invalid_line > 0) continue;
+    ASSERT_TRUE(source.rewind());
+    MergeState state;
+    state.field_count = k.fields;
+    state.line_count = scan.line_count;
+    RecordReader reader(source, scan.encoding, k.fields);
+    std::vector<std::string> texts;
+    int records = 1;
+    while (!reader.next(texts) && records < 100) ++records;
+    EXPECT_EQ(records, k.records) << k.what;
+    EXPECT_EQ(merge_record_total(state), records) << k.what;
+  }
 }
 
 TEST(DatabaseReader, ChunksWithoutTheirLineEnds) {
