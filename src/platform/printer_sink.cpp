@@ -86,6 +86,15 @@ bool write_all(PrinterSink& s, const uint8_t* data, size_t n, size_t& done) {
   return true;
 }
 
+// Writes bytes to the open sink, counting what went out and marking the sink
+// failed when not all did; returns how many were written.
+size_t send_now(PrinterSink& s, const uint8_t* data, size_t n) {
+  size_t done = 0;
+  s.failed = !write_all(s, data, n, done);
+  s.bytes_written += done;
+  return done;
+}
+
 // Waits for the program of a program sink to end; false when the wait gave
 // up (the program is left running) or the program failed.
 bool wait_for_program(PrinterSink& s) {
@@ -166,12 +175,9 @@ bool prn_flush(PrinterSink& s) {
     return s.buffer.empty();
   }
   if (s.buffer.empty()) return true;
-  size_t done = 0;
-  bool ok = write_all(s, s.buffer.data(), s.buffer.size(), done);
-  s.bytes_written += done;
+  size_t done = send_now(s, s.buffer.data(), s.buffer.size());
   s.buffer.erase(s.buffer.begin(), s.buffer.begin() + static_cast<std::ptrdiff_t>(done));
-  s.failed = !ok;
-  return ok;
+  return !s.failed;
 }
 
 bool prn_write(PrinterSink& s, int port, const uint8_t* bytes, size_t n) {
@@ -183,10 +189,7 @@ bool prn_write(PrinterSink& s, int port, const uint8_t* bytes, size_t n) {
   // A block at least as large as the buffer goes out from where it is, when
   // nothing is waiting before it; what could not be written is kept.
   if (s.buffer.empty() && !s.failed && n >= PRINTER_BUFFER_SIZE) {
-    size_t done = 0;
-    bool ok = write_all(s, bytes, n, done);
-    s.bytes_written += done;
-    s.failed = !ok;
+    size_t done = send_now(s, bytes, n);
     bytes += done;
     n -= done;
   }

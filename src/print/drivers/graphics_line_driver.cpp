@@ -180,6 +180,22 @@ void line_spacing_thinkjet(ByteWriter& w, int n) {
 
 }  // namespace
 
+namespace {
+
+// The text pass, then the bands when the line holds line graphics, else the
+// line end.
+void print_line(PrintJob& job, const Form& form, int line, void (*bands)(PrintJob&)) {
+  if (line < 0 || line >= FORM_MAX_LINES) return;
+  bool graphics = text_pass(job, form, line);
+  job.put(CR);
+  if (graphics)
+    bands(job);
+  else
+    job.put(LF);
+}
+
+}  // namespace
+
 void set_line_spacing(PrintJob& job, int n) {
   ByteWriter w = job.writer(SPACING_ROOM);
   line_spacing(job, w, n);
@@ -242,24 +258,10 @@ void print_bands_thinkjet(PrintJob& job) {
   job.commit(w);
 }
 
-void print_graphics_line(PrintJob& job, const Form& form, int line) {
-  if (line < 0 || line >= FORM_MAX_LINES) return;
-  bool graphics = text_pass(job, form, line);
-  job.put(CR);
-  if (graphics)
-    print_bands_9pin(job);
-  else
-    job.put(LF);
-}
+void print_graphics_line(PrintJob& job, const Form& form, int line) { print_line(job, form, line, print_bands_9pin); }
 
 void print_thinkjet_line(PrintJob& job, const Form& form, int line) {
-  if (line < 0 || line >= FORM_MAX_LINES) return;
-  bool graphics = text_pass(job, form, line);
-  job.put(CR);
-  if (graphics)
-    print_bands_thinkjet(job);
-  else
-    job.put(LF);
+  print_line(job, form, line, print_bands_thinkjet);
 }
 
 }  // namespace qlwn
